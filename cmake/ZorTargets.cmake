@@ -1,0 +1,44 @@
+# Helpers that keep each subsystem's CMakeLists to a few lines: a library is
+# every .cpp in its folder, a test program every test_*.cpp in its folder.
+
+set(ZOR_WARNINGS -Wall -Wextra)
+if(ZOR_WERROR)
+  list(APPEND ZOR_WARNINGS -Werror)
+endif()
+
+# zor_library(NAME DEPS...): static library of all sources in the current folder
+# (subfolders included), public include root at the project's top.
+function(zor_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# zor_program(NAME SOURCES... LIBS libs...): an executable of ours.
+function(zor_program name)
+  cmake_parse_arguments(P "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${P_SOURCES})
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+endfunction()
+
+# zor_test_suite(NAME LIBS...): one GoogleTest program from every test_*.cpp in
+# the current folder; each test case becomes a CTest test.
+function(zor_test_suite name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp
+       ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${ZOR_WARNINGS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZOR_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ZOR_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

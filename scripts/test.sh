@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer in its
+# own folder (build-asan), runs them all, then runs each fuzz target briefly
+# when clang is installed. Any failure or sanitizer report fails the run.
+# Usage: scripts/test.sh [ctest arguments...], e.g. scripts/test.sh -R Delegate
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+jobs=$(nproc)
+
+# Graphics and sound tests run headless: GL through EGL without a display,
+# OpenAL on its null backend unless a test points it at a capture file.
+export SDL_VIDEODRIVER=offscreen
+export ALSOFT_DRIVERS=null
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DZOR_SANITIZE=ON -DZOR_WERROR=ON -DZOR_TESTS=ON >/dev/null
+cmake --build build-asan -j "$jobs"
+ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 "$@"
+
+# A filtered run is for one test; the fuzzers belong to the full run.
+if [[ $# -gt 0 ]]; then exit 0; fi
+if ! command -v clang++ >/dev/null 2>&1; then
+  echo "test.sh: clang++ not found, fuzz targets skipped"
+  exit 0
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DZOR_FUZZ=ON -DZOR_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs"
+bash scripts/run-fuzzers.sh build-fuzz "${ZOR_FUZZ_SECONDS:-20}"
