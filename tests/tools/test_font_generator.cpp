@@ -76,6 +76,11 @@ class FontSetTest : public ::testing::Test {
     return found == files_.end() ? kNone : found->second;
   }
 
+  // The root "font" of a generated description, parsed into `document`.
+  pugi::xml_node Description(const std::string& file, pugi::xml_document& document) {
+    return ParseRoot(document, File(file), "font");
+  }
+
   FontSettings settings_;
   std::map<std::string, std::string> files_;
 };
@@ -84,8 +89,8 @@ TEST_F(FontSetTest, AtlasHoldsEveryCodePointInItsOwnBox) {
   for (const FontEntry& entry : settings_.fonts) {
     SCOPED_TRACE(entry.name);
     pugi::xml_document document;
-    const pugi::xml_node font = ParseRoot(document, File(entry.name + ".xml"), "font");
-    const std::map<long, Glyph> glyphs = ReadGlyphs(font);
+    const pugi::xml_node font = Description(entry.name + ".xml", document);
+    const auto glyphs = ReadGlyphs(font);
     EXPECT_EQ(glyphs.size(), settings_.code_points.size());
     for (uint32_t code : settings_.code_points) EXPECT_EQ(glyphs.count(code), 1u) << code;
 
@@ -130,8 +135,8 @@ TEST_F(FontSetTest, XmlFontsKernAVAndGlyphFontsCarryNoKerning) {
   for (const FontEntry& entry : settings_.fonts) {
     SCOPED_TRACE(entry.name);
     pugi::xml_document document;
-    const pugi::xml_node font = ParseRoot(document, File(entry.name + ".xml"), "font");
-    const std::map<long, Glyph> glyphs = ReadGlyphs(font);
+    const pugi::xml_node font = Description(entry.name + ".xml", document);
+    const auto glyphs = ReadGlyphs(font);
     std::map<std::pair<long, long>, int> pairs;
     for (pugi::xml_node node : font.child("kernings").children("kerning")) {
       const long first = ReadNumber(node, "first"), second = ReadNumber(node, "second");
@@ -147,7 +152,7 @@ TEST_F(FontSetTest, XmlFontsKernAVAndGlyphFontsCarryNoKerning) {
 
     if (entry.glyph_description) {
       pugi::xml_document glyph_document;
-      const pugi::xml_node glyph_font = ParseRoot(glyph_document, File(entry.name + "_glyph.xml"), "font");
+      const pugi::xml_node glyph_font = Description(entry.name + "_glyph.xml", glyph_document);
       EXPECT_FALSE(glyph_font.child("kernings"));
     }
   }
@@ -165,7 +170,7 @@ TEST_F(FontSetTest, DescriptionsCarryWhatTheReadersRead) {
     EXPECT_EQ(std::string(entry.attribute("xml").value()), settings_.repository + " " + name + ".xml");
 
     pugi::xml_document document;
-    const pugi::xml_node font = ParseRoot(document, File(name + ".xml"), "font");
+    const pugi::xml_node font = Description(name + ".xml", document);
     EXPECT_EQ(std::string(font.child("info").attribute("face").value()), "DejaVu Sans");
     const pugi::xml_node common = font.child("common");
     const long line_height = ReadNumber(common, "lineHeight"), base = ReadNumber(common, "base");
@@ -185,8 +190,8 @@ TEST_F(FontSetTest, DescriptionsCarryWhatTheReadersRead) {
     if (!entry.glyph_description) continue;
     SCOPED_TRACE(entry.name);
     pugi::xml_document xml_document, glyph_document;
-    const pugi::xml_node xml_font = ParseRoot(xml_document, File(entry.name + ".xml"), "font");
-    const pugi::xml_node glyph_font = ParseRoot(glyph_document, File(entry.name + "_glyph.xml"), "font");
+    const pugi::xml_node xml_font = Description(entry.name + ".xml", xml_document);
+    const pugi::xml_node glyph_font = Description(entry.name + "_glyph.xml", glyph_document);
     EXPECT_EQ(ReadNumber(glyph_font.child("common"), "lineHeight"),
               ReadNumber(xml_font.child("common"), "lineHeight"));
     const std::map<long, Glyph> glyphs = ReadGlyphs(glyph_font);
