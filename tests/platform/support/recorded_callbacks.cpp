@@ -75,4 +75,14 @@ std::vector<std::string> RecordedCallbacks::Of(const std::string& slot) {
 
 void RecordedCallbacks::Clear() { Calls().clear(); }
 
+ScopedSlot::ScopedSlot(ZCDelegate*& slot, int (*function)(intptr_t))
+    : slot_(slot), previous_(slot) {
+    slot_ = ZCDelegate::Create(function, nullptr, 0);
+}
+
+ScopedSlot::~ScopedSlot() {
+    delete slot_;
+    slot_ = previous_;
+}
+
 }  // namespace test

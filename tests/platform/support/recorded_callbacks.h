@@ -31,4 +31,18 @@ private:
     std::vector<Saved> saved_;
 };
 
+// Puts a delegate of the function into one slot for its lifetime, then gives
+// the slot its previous contents back.
+class ScopedSlot {
+public:
+    ScopedSlot(ZCDelegate*& slot, int (*function)(intptr_t));
+    ~ScopedSlot();
+    ScopedSlot(const ScopedSlot&) = delete;
+    ScopedSlot& operator=(const ScopedSlot&) = delete;
+
+private:
+    ZCDelegate*& slot_;
+    ZCDelegate* previous_;
+};
+
 }  // namespace test

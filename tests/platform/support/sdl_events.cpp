@@ -41,4 +41,9 @@ void PushWindowEvent(uint32_t windowId, uint8_t windowEvent) {
     SDL_PushEvent(&event);
 }
 
+void PumpMessages() {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 }  // namespace test

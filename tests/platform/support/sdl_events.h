@@ -15,4 +15,7 @@ void PushMotion(int x, int y);
 void PushButton(uint32_t type, uint8_t button, uint8_t clicks = 1);
 void PushWindowEvent(uint32_t windowId, uint8_t event);
 
+// Drops every event waiting in the queue (those of a window's creation).
+void PumpMessages();
+
 }  // namespace test
