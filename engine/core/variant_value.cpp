@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/string_conversions.h"
+
 namespace ZOR {
 
 gAny::gAny(PlistDict dict) : boost::any(std::move(dict)) {}
@@ -14,28 +16,23 @@ std::string gAny::ToText() const { return conversion_ != nullptr ? conversion_(*
 
 }  // namespace ZOR
 
-namespace {
-
-template <class T>
-std::string Decimal(const boost::any& held, const char* format) {
-    const T* v = boost::any_cast<T>(&held);
-    if (v == nullptr) return std::string();
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, *v);
-    return buffer;
-}
-
-}  // namespace
-
+// The stream default for reals (precision 6, neither fixed nor scientific)
+// is exactly "%g".
 std::string FormatReal(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%g", value);
     return buffer;
 }
 
-std::string AnyIntToText(const boost::any& held) { return Decimal<int32_t>(held, "%d"); }
+std::string AnyIntToText(const boost::any& held) {
+    const int32_t* v = boost::any_cast<int32_t>(&held);
+    return v != nullptr ? IntToString(*v) : std::string();
+}
 
-std::string AnyUIntToText(const boost::any& held) { return Decimal<uint32_t>(held, "%u"); }
+std::string AnyUIntToText(const boost::any& held) {
+    const uint32_t* v = boost::any_cast<uint32_t>(&held);
+    return v != nullptr ? UIntToString(*v) : std::string();
+}
 
 std::string AnyFloatToText(const boost::any& held) {
     const float* v = boost::any_cast<float>(&held);
@@ -49,8 +46,7 @@ std::string AnyDoubleToText(const boost::any& held) {
 
 std::string AnyBoolToText(const boost::any& held) {
     const bool* v = boost::any_cast<bool>(&held);
-    if (v == nullptr) return std::string();
-    return *v ? "1" : "0";
+    return v != nullptr ? BoolToString(*v) : std::string();
 }
 
 std::string AnyStringToText(const boost::any& held) {

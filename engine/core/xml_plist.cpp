@@ -1,60 +1,17 @@
 #include "engine/core/xml_plist.h"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 
 #include "engine/core/base64.h"
+#include "engine/core/c_number_parse.h"
 
 namespace {
 
 // The text of an element: the character data of its first child, or the
 // empty text when it has no child or begins with an element.
 const char* ElementText(const pugi::xml_node& element) { return element.first_child().value(); }
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
-// Reads like the C library's integer conversion: blanks, an optional sign,
-// decimal digits up to the first other character. The magnitude saturates at
-// `limit`; `negative` tells whether a "-" came first.
-uint64_t ReadDecimal(const char* text, uint64_t limit, bool& negative, bool& overflow) {
-    while (IsBlank(*text)) ++text;
-    negative = *text == '-';
-    if (*text == '-' || *text == '+') ++text;
-    uint64_t value = 0;
-    overflow = false;
-    for (; *text >= '0' && *text <= '9'; ++text) {
-        const uint64_t digit = static_cast<uint64_t>(*text - '0');
-        if (value > (limit - digit) / 10) {
-            overflow = true;
-            value = limit;
-        } else if (!overflow) {
-            value = value * 10 + digit;
-        }
-    }
-    return value;
-}
-
-// Signed 32-bit, clamped to the range.
-int32_t ParseXmlInteger(const char* text) {
-    bool negative = false, overflow = false;
-    const uint64_t limit = uint64_t(std::numeric_limits<int32_t>::max()) + 1;
-    const uint64_t magnitude = ReadDecimal(text, limit, negative, overflow);
-    if (negative) return static_cast<int32_t>(-static_cast<int64_t>(magnitude));
-    return magnitude > uint64_t(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
-                                                                     : static_cast<int32_t>(magnitude);
-}
-
-// Unsigned 32-bit: a "-" negates modulo 2^32, overflow gives the largest value.
-uint32_t ParseXmlUInteger(const char* text) {
-    bool negative = false, overflow = false;
-    const uint64_t magnitude = ReadDecimal(text, std::numeric_limits<uint32_t>::max(), negative, overflow);
-    if (overflow) return std::numeric_limits<uint32_t>::max();
-    const uint32_t value = static_cast<uint32_t>(magnitude);
-    return negative ? 0u - value : value;
-}
 
 double ParseXmlReal(const char* text) { return std::strtod(text, nullptr); }
 
@@ -67,8 +24,8 @@ ZOR::gAny ParseXmlValue(const pugi::xml_node& element, int depth) {
     if (std::strcmp(name, "dict") == 0) return ZOR::gAny(ParseXmlDict(element, depth + 1));
     if (std::strcmp(name, "array") == 0) return ZOR::gAny(ParseXmlArray(element, depth + 1));
     if (std::strcmp(name, "string") == 0) return ZOR::gAny(std::string(ElementText(element)));
-    if (std::strcmp(name, "integer") == 0) return ZOR::gAny(ParseXmlInteger(ElementText(element)), AnyIntToText);
-    if (std::strcmp(name, "uinteger") == 0) return ZOR::gAny(ParseXmlUInteger(ElementText(element)), AnyUIntToText);
+    if (std::strcmp(name, "integer") == 0) return ZOR::gAny(ParseCInt32(ElementText(element)), AnyIntToText);
+    if (std::strcmp(name, "uinteger") == 0) return ZOR::gAny(ParseCUInt32(ElementText(element)), AnyUIntToText);
     if (std::strcmp(name, "real") == 0) return ZOR::gAny(ParseXmlReal(ElementText(element)));
     if (std::strcmp(name, "true") == 0) return ZOR::gAny(true);
     if (std::strcmp(name, "false") == 0) return ZOR::gAny(false);
