@@ -24,34 +24,31 @@ std::string FormatReal(double value) {
     return buffer;
 }
 
-std::string AnyIntToText(const boost::any& held) {
-    const int32_t* v = boost::any_cast<int32_t>(&held);
-    return v != nullptr ? IntToString(*v) : std::string();
+namespace {
+
+// The text of the held value when it is a T, else the empty text.
+template <class T, class Format>
+std::string TextOf(const boost::any& held, Format format) {
+    const T* v = boost::any_cast<T>(&held);
+    return v != nullptr ? format(*v) : std::string();
 }
 
-std::string AnyUIntToText(const boost::any& held) {
-    const uint32_t* v = boost::any_cast<uint32_t>(&held);
-    return v != nullptr ? UIntToString(*v) : std::string();
-}
+}  // namespace
+
+std::string AnyIntToText(const boost::any& held) { return TextOf<int32_t>(held, IntToString); }
+
+std::string AnyUIntToText(const boost::any& held) { return TextOf<uint32_t>(held, UIntToString); }
 
 std::string AnyFloatToText(const boost::any& held) {
-    const float* v = boost::any_cast<float>(&held);
-    return v != nullptr ? FormatReal(static_cast<double>(*v)) : std::string();
+    return TextOf<float>(held, [](float v) { return FormatReal(static_cast<double>(v)); });
 }
 
-std::string AnyDoubleToText(const boost::any& held) {
-    const double* v = boost::any_cast<double>(&held);
-    return v != nullptr ? FormatReal(*v) : std::string();
-}
+std::string AnyDoubleToText(const boost::any& held) { return TextOf<double>(held, FormatReal); }
 
-std::string AnyBoolToText(const boost::any& held) {
-    const bool* v = boost::any_cast<bool>(&held);
-    return v != nullptr ? BoolToString(*v) : std::string();
-}
+std::string AnyBoolToText(const boost::any& held) { return TextOf<bool>(held, BoolToString); }
 
 std::string AnyStringToText(const boost::any& held) {
-    const std::string* v = boost::any_cast<std::string>(&held);
-    return v != nullptr ? *v : std::string();
+    return TextOf<std::string>(held, [](const std::string& v) { return v; });
 }
 
 std::string HeldTypeName(const boost::any& value) {
