@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +9,7 @@
 #include <thread>
 
 #include "engine/platform/system_services.h"
+#include "platform/support/temp_folder.h"
 
 namespace {
 
@@ -21,9 +20,7 @@ namespace fs = std::filesystem;
 class FakeOpener : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zor-opener-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder = pattern;
+        folder = temp.Path();
         output = folder / "arguments";
         const fs::path opener = folder / "xdg-open";
         std::ofstream(opener) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \""
@@ -36,7 +33,6 @@ protected:
     }
     void TearDown() override {
         setenv("PATH", savedPath.c_str(), 1);
-        fs::remove_all(folder);
     }
     // The opener's arguments once it has run.
     std::string WaitForArguments() {
@@ -49,6 +45,7 @@ protected:
         return text.str();
     }
 
+    test::TempFolder temp;
     fs::path folder;
     fs::path output;
     std::string savedPath;
