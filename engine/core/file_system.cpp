@@ -23,13 +23,17 @@ std::string WithForwardSlashes(std::string path) {
     return path;
 }
 
-// The current directory, "\" turned into "/", with no trailing "/" (except
-// for the root itself), so that appending "/" never doubles it.
+// The path without trailing "/", so that appending "/" never doubles one
+// (the root becomes empty).
+std::string WithoutTrailingSlash(std::string path) {
+    while (!path.empty() && path.back() == '/') path.pop_back();
+    return path;
+}
+
+// The current directory, "\" turned into "/".
 std::string CurrentDirectoryText() {
     std::error_code error;
-    std::string text = WithForwardSlashes(fs::current_path(error).string());
-    while (text.size() > 1 && text.back() == '/') text.pop_back();
-    return text == "/" ? std::string() : text;
+    return WithForwardSlashes(fs::current_path(error).string());
 }
 
 bool MatchesMask(const std::string& name, const std::string& mask) {
@@ -51,7 +55,7 @@ ZCFileSystem* ZCFileSystem::Instance() {
 }
 
 ZCFileSystem::ZCFileSystem() {
-    const std::string current = CurrentDirectoryText();
+    const std::string current = WithoutTrailingSlash(CurrentDirectoryText());
     appFolder_ = current + "/";
     resourceFolder_ = current + "/Resources/";
     if (GetPathKind(resourceFolder_) != PATH_FOLDER && !CreateFolderPath(resourceFolder_))
@@ -74,19 +78,18 @@ const char* ZCFileSystem::GetAppDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (dataHome != nullptr && dataHome[0] == '/') {
-        folder = dataHome;
+        folder = WithoutTrailingSlash(dataHome);
+        if (folder.empty()) folder = "/";
     } else if (home != nullptr && home[0] != '\0') {
-        folder = std::string(home) + "/.local/share";
+        folder = WithoutTrailingSlash(home) + "/.local/share";
     } else {
         return nullptr;
     }
-    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder.c_str();
 }
 
 const std::string& ZCFileSystem::QueryCurrentFolder() {
-    std::error_code error;
-    currentFolder_ = WithForwardSlashes(fs::current_path(error).string());
+    currentFolder_ = CurrentDirectoryText();
     return currentFolder_;
 }
 
