@@ -26,16 +26,20 @@ constexpr size_t kChunkSize = 64 * 1024;
 unzFile Handle(void* archive) { return static_cast<unzFile>(archive); }
 
 bool CurrentEntry(unzFile archive, unz_file_info64& info, std::string* name) {
-    if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+    // Most names fit the first buffer; a longer one is read again whole, since
+    // cutting names short would make two entries with a common start look alike.
+    char buffer[512];
+    if (unzGetCurrentFileInfo64(archive, &info, buffer, sizeof buffer, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
     if (name == nullptr) return true;
-    // The whole name, however long: cutting names short would make two
-    // entries with a common start look alike.
-    std::vector<char> buffer(info.size_filename + 1, 0);
-    if (unzGetCurrentFileInfo64(archive, &info, buffer.data(), buffer.size(), nullptr, 0, nullptr,
-                                0) != UNZ_OK)
+    if (info.size_filename < sizeof buffer) {
+        name->assign(buffer, info.size_filename);
+        return true;
+    }
+    std::vector<char> whole(info.size_filename + 1, 0);
+    if (unzGetCurrentFileInfo64(archive, &info, whole.data(), whole.size(), nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
-    name->assign(buffer.data(), info.size_filename);
+    name->assign(whole.data(), info.size_filename);
     return true;
 }
 
