@@ -69,8 +69,8 @@ TEST(DataFile, WhatCannotBeOpenedIsMissing) {
     TempFolder folder;
     folder.Write("sub/file", "x");
     ZSFileBytes bytes;
-    EXPECT_EQ(ZCFileSystem::ReadDataFile(folder.At("absent"), bytes), RESULT_MISSING);
-    EXPECT_EQ(ZCFileSystem::ReadDataFile(folder.At("sub"), bytes), RESULT_MISSING);  // a folder
+    EXPECT_EQ(ZCFileSystem::ReadDataFile(folder.File("absent"), bytes), RESULT_MISSING);
+    EXPECT_EQ(ZCFileSystem::ReadDataFile(folder.File("sub"), bytes), RESULT_MISSING);  // a folder
     ZCDataFile file;
     EXPECT_FALSE(file.Open(nullptr));
 }
@@ -87,7 +87,7 @@ TEST(DataFile, OpenReadCloseContract) {
     EXPECT_FALSE(file.Open(plain.c_str()));  // one file at a time
     EXPECT_TRUE(file.IsCompressed());
     EXPECT_EQ(file.GetContentSize(), 1000u);
-    EXPECT_EQ(file.GetFileSize(), static_cast<int64_t>(ReadFileBytes(packed).size()));
+    EXPECT_EQ(file.GetFileSize(), static_cast<int64_t>(ReadFileString(packed).size()));
     std::vector<char> buffer(1000);
     EXPECT_FALSE(file.Read(buffer.data(), 999));  // the real capacity is too small
     EXPECT_TRUE(file.Read(buffer.data(), buffer.size()));

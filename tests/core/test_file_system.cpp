@@ -34,7 +34,7 @@ std::deque<std::string> Sorted(std::deque<std::string> names) {
 ZCFileSystem* FileSystemInTempRoot() {
     static TempFolder root;
     static ZCFileSystem* instance = [] {
-        fs::current_path(root.Path());
+        fs::current_path(root.Path().string());
         return ZCFileSystem::Instance();
     }();
     return instance;
@@ -55,7 +55,7 @@ void InFreshProcess(Check check) {
             std::string failures;
             {
                 TempFolder root;
-                failures = check(Canonical(root.Path()));
+                failures = check(Canonical(root.Path().string()));
                 fs::current_path("/");
             }
             if (!failures.empty()) std::fprintf(stderr, "%s\n", failures.c_str());
@@ -86,7 +86,7 @@ int CountError(intptr_t) { return ++gErrorCalls; }
 
 TEST(FileSystemSetUp, ReportsWhenTheResourceFolderCannotBeMade) {
     InFreshProcess([](const std::string& root) {
-        WriteFileBytes(root + "/Resources", "a file in the way");
+        WriteFileString(root + "/Resources", "a file in the way");
         fs::current_path(root);
         std::unique_ptr<ZCDelegate> callback(ZCDelegate::Create(CountError, nullptr, 0));
         OnError = callback.get();
@@ -114,8 +114,8 @@ TEST(FileSystem, PathKindsAndArchiveSniffing) {
     folder.Write("short", "PK");
     folder.Write("local.zip", std::string("PK\x03\x04", 4));
     folder.Write("central", std::string("PK\x01\x02", 4));
-    fs::create_directory(folder.At("sub"));
-    fs::create_symlink(folder.At("sub"), folder.At("link"));
+    fs::create_directory(folder.File("sub"));
+    fs::create_symlink(folder.File("sub"), folder.File("link"));
     struct Case {
         std::string name;
         int kind;
@@ -128,8 +128,8 @@ TEST(FileSystem, PathKindsAndArchiveSniffing) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(ZCFileSystem::GetPathKind(folder.At(test.name)), test.kind);
-        EXPECT_EQ(ZCFileSystem::SniffFileType(folder.At(test.name)), test.zip);
+        EXPECT_EQ(ZCFileSystem::GetPathKind(folder.File(test.name)), test.kind);
+        EXPECT_EQ(ZCFileSystem::SniffFileType(folder.File(test.name)), test.zip);
     }
     EXPECT_EQ(ZCFileSystem::GetPathKind(""), PATH_MISSING);
 }
@@ -143,19 +143,19 @@ TEST(FileSystem, CreateFolderPathCreatesEveryMissingFolder) {
         std::string check;  // the folder that must exist afterwards
     };
     const Case cases[] = {
-        {folder.At("a/b/c"), true, "a/b/c"},
-        {folder.At("a/b/c/"), true, "a/b/c"},  // again: nothing to do, still a folder
-        {folder.At("d\\e\\f"), true, "d/e/f"},
-        {folder.At("g/h\\i/"), true, "g/h/i"},
-        {folder.At("blocker/sub"), false, ""},
-        {folder.At("blocker"), false, ""},
+        {folder.File("a/b/c"), true, "a/b/c"},
+        {folder.File("a/b/c/"), true, "a/b/c"},  // again: nothing to do, still a folder
+        {folder.File("d\\e\\f"), true, "d/e/f"},
+        {folder.File("g/h\\i/"), true, "g/h/i"},
+        {folder.File("blocker/sub"), false, ""},
+        {folder.File("blocker"), false, ""},
         {"", false, ""},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.path);
         EXPECT_EQ(ZCFileSystem::CreateFolderPath(test.path), test.created);
         if (!test.check.empty()) {
-            EXPECT_TRUE(fs::is_directory(folder.At(test.check)));
+            EXPECT_TRUE(fs::is_directory(folder.File(test.check)));
         }
     }
 }
@@ -163,9 +163,9 @@ TEST(FileSystem, CreateFolderPathCreatesEveryMissingFolder) {
 TEST(FileSystem, ListFolderByMode) {
     TempFolder folder;
     for (const char* name : {"one.txt", "two.png", ".hidden", "noext"}) folder.Write(name, "x");
-    for (const char* name : {"sub", "other.png"}) fs::create_directory(folder.At(name));
-    fs::create_symlink(folder.At("one.txt"), folder.At("link.txt"));
-    fs::create_symlink(folder.At("gone"), folder.At("dangling"));
+    for (const char* name : {"sub", "other.png"}) fs::create_directory(folder.File(name));
+    fs::create_symlink(folder.File("one.txt"), folder.File("link.txt"));
+    fs::create_symlink(folder.File("gone"), folder.File("dangling"));
     struct Case {
         int mode;
         std::string mask;
@@ -182,12 +182,12 @@ TEST(FileSystem, ListFolderByMode) {
     for (const Case& test : cases) {
         SCOPED_TRACE("mode " + std::to_string(test.mode) + " mask " + test.mask);
         std::deque<std::string> names;
-        ZCFileSystem::ListFolder(folder.Path(), names, test.mode, test.mask);
+        ZCFileSystem::ListFolder(folder.Path().string(), names, test.mode, test.mask);
         EXPECT_EQ(Sorted(names), test.names);
     }
     std::deque<std::string> names = {"kept"};
-    ZCFileSystem::ListFolder(folder.At("absent"), names, 0, "*");
-    ZCFileSystem::ListFolder(folder.At("one.txt"), names, 0, "*");
+    ZCFileSystem::ListFolder(folder.File("absent"), names, 0, "*");
+    ZCFileSystem::ListFolder(folder.File("one.txt"), names, 0, "*");
     EXPECT_EQ(names, std::deque<std::string>{"kept"});
 }
 
@@ -248,18 +248,18 @@ TEST(FileSystem, LoadResourceFileFromFoldersAndArchives) {
     thousand.resize(1000);
 
     const std::string resources = files->GetResourceFolder();
-    WriteFileBytes(resources + base + ".main.txt", "abcde");  // in the main repository
+    WriteFileString(resources + base + ".main.txt", "abcde");  // in the main repository
     fs::create_directories(resources + base + "/folder/sub");
-    WriteFileBytes(resources + base + "/folder/five.txt", "abcde");
-    WriteFileBytes(resources + base + "/folder/empty.txt", "");
-    WriteFileBytes(resources + base + "/folder/packed.dat", MakeZorlzo(thousand));
-    WriteFileBytes(resources + base + "/folder/broken.dat", MakeZorlzo(thousand, 1200));
-    WriteFileBytes(resources + base + "/folder/sub/inner.txt", "inner");
-    WriteFileBytes(resources + base + "/not_an_archive", "plain text");
+    WriteFileString(resources + base + "/folder/five.txt", "abcde");
+    WriteFileString(resources + base + "/folder/empty.txt", "");
+    WriteFileString(resources + base + "/folder/packed.dat", MakeZorlzo(thousand));
+    WriteFileString(resources + base + "/folder/broken.dat", MakeZorlzo(thousand, 1200));
+    WriteFileString(resources + base + "/folder/sub/inner.txt", "inner");
+    WriteFileString(resources + base + "/not_an_archive", "plain text");
     scratch.Write("thousand.bin", thousand);
     scratch.Write("a/b.png", "png");
-    MakeZip(scratch.Path(), resources + base + "/plain.zip", {"thousand.bin", "a/b.png"});
-    MakeZip(scratch.Path(), resources + base + "/secret.zip", {"thousand.bin", "a/b.png"}, {"-P", "pw"});
+    MakeZip(scratch.Path().string(), resources + base + "/plain.zip", {"thousand.bin", "a/b.png"});
+    MakeZip(scratch.Path().string(), resources + base + "/secret.zip", {"thousand.bin", "a/b.png"}, {"-P", "pw"});
 
     struct Case {
         std::string repository, name, password;

@@ -48,15 +48,15 @@ protected:
         folder_->Write("noise.bin", kNoise);
         folder_->Write("a/b.png", kImage);
         folder_->Write("empty.txt", "");
-        MakeZip(folder_->Path(), "plain.zip", kFiles);
-        MakeZip(folder_->Path(), "stored.zip", kFiles, {"-0"});
-        MakeZip(folder_->Path(), "secret.zip", kFiles, {"-P", "secret"});
-        MakeZip(folder_->Path(), "secret_stored.zip", kFiles, {"-0", "-P", "secret"});
+        MakeZip(folder_->Path().string(), "plain.zip", kFiles);
+        MakeZip(folder_->Path().string(), "stored.zip", kFiles, {"-0"});
+        MakeZip(folder_->Path().string(), "secret.zip", kFiles, {"-P", "secret"});
+        MakeZip(folder_->Path().string(), "secret_stored.zip", kFiles, {"-0", "-P", "secret"});
         folder_->Write("crc_checked.zip", MakeEncryptedStoredZip("note.txt", kText, "secret"));
     }
     static void TearDownTestSuite() { folder_.reset(); }
 
-    static std::string At(const std::string& name) { return folder_->At(name); }
+    static std::string File(const std::string& name) { return folder_->File(name); }
 
     static Outcome Read(const std::string& archive, const std::string& entry,
                         const std::string& password) {
@@ -75,7 +75,7 @@ protected:
     // A copy of an archive with one change made to its bytes.
     template <typename Change>
     static std::string Damaged(const std::string& archive, const std::string& name, Change change) {
-        std::string bytes = ReadFileBytes(At(archive));
+        std::string bytes = ReadFileString(File(archive));
         change(bytes);
         return folder_->Write(name, bytes);
     }
@@ -118,7 +118,7 @@ TEST_F(ZipArchiveTest, ReadsEntriesOfEveryKind) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.archive + " " + test.entry + " password '" + test.password + "'");
-        const Outcome outcome = Read(At(test.archive), test.entry, test.password);
+        const Outcome outcome = Read(File(test.archive), test.entry, test.password);
         EXPECT_EQ(outcome.result, test.result);
         EXPECT_EQ(outcome.content, test.content);
     }
@@ -127,13 +127,13 @@ TEST_F(ZipArchiveTest, ReadsEntriesOfEveryKind) {
 TEST_F(ZipArchiveTest, ListsEveryEntryInArchiveOrder) {
     for (const char* archive : {"plain.zip", "secret.zip", "secret_stored.zip"}) {
         std::deque<std::string> names = {"kept"};
-        ZCFileSystem::ListZipEntries(At(archive), names);
+        ZCFileSystem::ListZipEntries(File(archive), names);
         EXPECT_EQ(names, (std::deque<std::string>{"kept", "text.txt", "noise.bin", "a/b.png", "empty.txt"}))
             << archive;
     }
     std::deque<std::string> names;
-    ZCFileSystem::ListZipEntries(At("text.txt"), names);
-    ZCFileSystem::ListZipEntries(At("no_such.zip"), names);
+    ZCFileSystem::ListZipEntries(File("text.txt"), names);
+    ZCFileSystem::ListZipEntries(File("no_such.zip"), names);
     EXPECT_TRUE(names.empty());
 }
 
@@ -144,12 +144,12 @@ TEST_F(ZipArchiveTest, ListsLongNamesWhole) {
     const std::string otherName = folder + "/name.png";
     folder_->Write(longName, "long");
     folder_->Write(otherName, "other");
-    MakeZip(folder_->Path(), "long.zip", {longName, otherName});
+    MakeZip(folder_->Path().string(), "long.zip", {longName, otherName});
     std::deque<std::string> names;
-    ZCFileSystem::ListZipEntries(At("long.zip"), names);
+    ZCFileSystem::ListZipEntries(File("long.zip"), names);
     EXPECT_EQ(names, (std::deque<std::string>{longName, otherName}));
-    EXPECT_EQ(Read(At("long.zip"), longName, "").content, "long");
-    EXPECT_EQ(Read(At("long.zip"), otherName, "").content, "other");
+    EXPECT_EQ(Read(File("long.zip"), longName, "").content, "long");
+    EXPECT_EQ(Read(File("long.zip"), otherName, "").content, "other");
 }
 
 TEST_F(ZipArchiveTest, DamagedEntriesFail) {
@@ -209,8 +209,8 @@ TEST_F(ZipArchiveTest, DamagedEntriesFail) {
         EXPECT_EQ(Read(test.path, test.entry, test.password).result, test.result);
     }
     // The damage stays with its entry: the others still read.
-    EXPECT_EQ(Read(At("d1.zip"), "noise.bin", "").content, kNoise);
-    EXPECT_EQ(Read(At("d3.zip"), "text.txt", "secret").content, kText);
+    EXPECT_EQ(Read(File("d1.zip"), "noise.bin", "").content, kNoise);
+    EXPECT_EQ(Read(File("d3.zip"), "text.txt", "secret").content, kText);
 }
 
 TEST_F(ZipArchiveTest, ArchiveObjectReadsSeveralEntriesAndCloses) {
@@ -218,14 +218,14 @@ TEST_F(ZipArchiveTest, ArchiveObjectReadsSeveralEntriesAndCloses) {
     EXPECT_FALSE(archive.IsOpen());
     ZSFileBytes bytes;
     EXPECT_EQ(archive.ReadEntry("text.txt", "", bytes), -1);
-    ASSERT_TRUE(archive.Open(At("secret.zip")));
+    ASSERT_TRUE(archive.Open(File("secret.zip")));
     EXPECT_EQ(archive.ReadEntry("a/b.png", "secret", bytes), 1);
     EXPECT_EQ(std::string(bytes.data.get(), bytes.size), kImage);
     EXPECT_EQ(archive.ReadEntry("text.txt", "secret", bytes), 1);
     EXPECT_EQ(bytes.size, kText.size());
     archive.Close();
     EXPECT_FALSE(archive.IsOpen());
-    EXPECT_FALSE(archive.Open(At("text.txt")));
+    EXPECT_FALSE(archive.Open(File("text.txt")));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ private:
 ProgramResult RunProgram(const std::vector<std::string>& arguments, const std::string& folder) {
     if (arguments.empty()) throw std::invalid_argument("RunProgram: no program");
     TempFolder capture;
-    const std::string outPath = capture.At("out");
-    const std::string errPath = capture.At("err");
+    const std::string outPath = capture.File("out");
+    const std::string errPath = capture.File("err");
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -53,7 +53,7 @@ ProgramResult RunProgram(const std::vector<std::string>& arguments, const std::s
     }
     ProgramResult result;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.out = ReadFileBytes(outPath);
-    result.err = ReadFileBytes(errPath);
+    result.out = ReadFileString(outPath);
+    result.err = ReadFileString(errPath);
     return result;
 }

@@ -31,32 +31,32 @@ protected:
         folder_.Write("sub/inner.txt", "inner");
         folder_.Write("password", kPassword + "\n");
         ASSERT_EQ(RunProgram({"zip", "-q", "-X", "-P", kPassword, "secret.zip", "sample.txt", "sub/inner.txt"},
-                             folder_.Path())
+                             folder_.Path().string())
                       .status,
                   0);
-        ASSERT_EQ(RunProgram({"zip", "-q", "-X", "plain.zip", "sample.txt"}, folder_.Path()).status, 0);
+        ASSERT_EQ(RunProgram({"zip", "-q", "-X", "plain.zip", "sample.txt"}, folder_.Path().string()).status, 0);
     }
-    std::string At(const std::string& name) const { return folder_.At(name); }
+    std::string File(const std::string& name) const { return folder_.File(name); }
 
     TempFolder folder_;
 };
 
 TEST_F(ZpackTest, LzoWritesAZorlzoFileThatCatReadsBack) {
-    const ProgramResult packed = Zpack({"lzo", At("sample.txt"), At("sample.dat")});
+    const ProgramResult packed = Zpack({"lzo", File("sample.txt"), File("sample.dat")});
     ASSERT_EQ(packed.status, 0) << packed.err;
-    const std::string file = ReadFileBytes(At("sample.dat"));
+    const std::string file = ReadFileString(File("sample.dat"));
     const uint32_t size = static_cast<uint32_t>(Sample().size());
     EXPECT_EQ(file.substr(0, 10), std::string("zorlzo") + static_cast<char>(size & 0xff) +
                                       static_cast<char>(size >> 8) + std::string(2, '\0'));
     EXPECT_LT(file.size(), Sample().size());
 
-    const ProgramResult shown = Zpack({"cat", At("sample.dat")});
+    const ProgramResult shown = Zpack({"cat", File("sample.dat")});
     EXPECT_EQ(shown.status, 0) << shown.err;
     EXPECT_EQ(shown.out, Sample());
 
     folder_.Write("empty", "");
-    ASSERT_EQ(Zpack({"lzo", At("empty"), At("empty.dat")}).status, 0);
-    EXPECT_EQ(Zpack({"cat", At("empty.dat")}).out, "");
+    ASSERT_EQ(Zpack({"lzo", File("empty"), File("empty.dat")}).status, 0);
+    EXPECT_EQ(Zpack({"cat", File("empty.dat")}).out, "");
 }
 
 TEST_F(ZpackTest, CatReadsFromEveryContainer) {
@@ -64,14 +64,14 @@ TEST_F(ZpackTest, CatReadsFromEveryContainer) {
         std::vector<std::string> arguments;
         std::string out;
     };
-    const std::string passwordFile = At("password");
+    const std::string passwordFile = File("password");
     const Case cases[] = {
-        {{"cat", At("sample.txt")}, Sample()},
-        {{"cat", folder_.Path(), "sub/inner.txt"}, "inner"},
-        {{"cat", At("plain.zip"), "sample.txt"}, Sample()},
-        {{"cat", "--password-file", passwordFile, At("secret.zip"), "sub/inner.txt"}, "inner"},
-        {{"cat", "--password-file", passwordFile, At("secret.zip"), "sample.txt"}, Sample()},
-        {{"cat", "--password-file", passwordFile, At("plain.zip"), "sample.txt"}, Sample()},
+        {{"cat", File("sample.txt")}, Sample()},
+        {{"cat", folder_.Path().string(), "sub/inner.txt"}, "inner"},
+        {{"cat", File("plain.zip"), "sample.txt"}, Sample()},
+        {{"cat", "--password-file", passwordFile, File("secret.zip"), "sub/inner.txt"}, "inner"},
+        {{"cat", "--password-file", passwordFile, File("secret.zip"), "sample.txt"}, Sample()},
+        {{"cat", "--password-file", passwordFile, File("plain.zip"), "sample.txt"}, Sample()},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.arguments.back());
@@ -91,23 +91,23 @@ TEST_F(ZpackTest, ErrorsExitWithAMessageAndNeverShowThePassword) {
     };
     const Case cases[] = {
         {{}, "usage"},
-        {{"unpack", At("sample.txt")}, "usage"},
-        {{"lzo", At("sample.txt")}, "usage"},
-        {{"lzo", At("absent"), At("out.dat")}, "cannot read"},
-        {{"lzo", At("sample.txt"), At("no/such/folder/out.dat")}, "cannot write"},
+        {{"unpack", File("sample.txt")}, "usage"},
+        {{"lzo", File("sample.txt")}, "usage"},
+        {{"lzo", File("absent"), File("out.dat")}, "cannot read"},
+        {{"lzo", File("sample.txt"), File("no/such/folder/out.dat")}, "cannot write"},
         {{"cat"}, "usage"},
-        {{"cat", At("absent")}, "no such file"},
-        {{"cat", folder_.Path()}, "is a folder"},
-        {{"cat", At("secret.zip")}, "name an entry"},
-        {{"cat", At("broken.dat")}, "damaged"},
-        {{"cat", folder_.Path(), "absent.txt"}, "cannot open"},
-        {{"cat", At("sample.txt"), "entry"}, "not a zip archive"},
-        {{"cat", At("secret.zip"), "missing.txt"}, "no readable entry"},
-        {{"cat", At("secret.zip"), "sample.txt"}, "wrong or missing password"},
-        {{"cat", "--password-file", At("wrong"), At("secret.zip"), "sample.txt"}, "wrong or missing password"},
-        {{"cat", "--password-file", At("absent"), At("secret.zip"), "sample.txt"}, "cannot read the password file"},
-        {{"cat", "--password-file", At("password")}, "usage"},
-        {{"cat", "--password", kPassword, At("secret.zip"), "sample.txt"}, "usage"},
+        {{"cat", File("absent")}, "no such file"},
+        {{"cat", folder_.Path().string()}, "is a folder"},
+        {{"cat", File("secret.zip")}, "name an entry"},
+        {{"cat", File("broken.dat")}, "damaged"},
+        {{"cat", folder_.Path().string(), "absent.txt"}, "cannot open"},
+        {{"cat", File("sample.txt"), "entry"}, "not a zip archive"},
+        {{"cat", File("secret.zip"), "missing.txt"}, "no readable entry"},
+        {{"cat", File("secret.zip"), "sample.txt"}, "wrong or missing password"},
+        {{"cat", "--password-file", File("wrong"), File("secret.zip"), "sample.txt"}, "wrong or missing password"},
+        {{"cat", "--password-file", File("absent"), File("secret.zip"), "sample.txt"}, "cannot read the password file"},
+        {{"cat", "--password-file", File("password")}, "usage"},
+        {{"cat", "--password", kPassword, File("secret.zip"), "sample.txt"}, "usage"},
     };
     for (const Case& test : cases) {
         std::string label;
@@ -119,7 +119,7 @@ TEST_F(ZpackTest, ErrorsExitWithAMessageAndNeverShowThePassword) {
         EXPECT_NE(result.err.find(test.message), std::string::npos) << result.err;
         EXPECT_EQ(result.err.find(kPassword), std::string::npos) << "the password was printed";
     }
-    EXPECT_FALSE(ReadFileBytes(At("out.dat")).size());
+    EXPECT_FALSE(ReadFileString(File("out.dat")).size());
 }
 
 }  // namespace
