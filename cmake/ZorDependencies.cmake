@@ -20,4 +20,6 @@ if(ZOR_TESTS)
 endif()
 if(ZOR_BENCHMARKS)
   find_package(benchmark REQUIRED)
+  # An established C library for property lists, only to compare speed with.
+  pkg_check_modules(LIBPLIST IMPORTED_TARGET libplist-2.0)
 endif()

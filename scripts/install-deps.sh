@@ -17,6 +17,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zip unzip xauth
   clang libclang-rt-14-dev
+  libplist-dev
 )
 
 wanted=("${run_packages[@]}")

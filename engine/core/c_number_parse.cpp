@@ -16,7 +16,11 @@ float ParseCFloat(const std::string& text) {
     return static_cast<float>(std::atof(text.c_str()));
 }
 
-uint32_t ParseCHex32(const std::string& text) {
+namespace {
+
+// strtoul as a 32-bit C library runs it: optional sign, digits of the base;
+// out of the 32-bit range gives 0xFFFFFFFF; a minus sign negates modulo 2^32.
+uint32_t ParseCUnsigned32(const std::string& text, int base) {
     const char* p = text.c_str();
     while (std::isspace(static_cast<unsigned char>(*p))) ++p;
     bool negative = false;
@@ -25,10 +29,18 @@ uint32_t ParseCHex32(const std::string& text) {
         ++p;
     }
     // strtoull would take a second sign or more blanks here; strtoul does not.
-    if (!std::isxdigit(static_cast<unsigned char>(*p))) return 0;
+    const bool digit = base == 16 ? std::isxdigit(static_cast<unsigned char>(*p)) != 0
+                                  : std::isdigit(static_cast<unsigned char>(*p)) != 0;
+    if (!digit) return 0;
     errno = 0;
-    unsigned long long magnitude = std::strtoull(p, nullptr, 16);
+    unsigned long long magnitude = std::strtoull(p, nullptr, base);
     if (errno == ERANGE || magnitude > 0xFFFFFFFFull) return 0xFFFFFFFFu;
     uint32_t value = static_cast<uint32_t>(magnitude);
     return negative ? 0u - value : value;
 }
+
+}  // namespace
+
+uint32_t ParseCHex32(const std::string& text) { return ParseCUnsigned32(text, 16); }
+
+uint32_t ParseCUInt32(const std::string& text) { return ParseCUnsigned32(text, 10); }

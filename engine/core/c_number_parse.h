@@ -17,3 +17,6 @@ float ParseCFloat(const std::string& text);
 // strtoul with base 16: optional sign and "0x" prefix; out of the 32-bit range
 // gives 0xFFFFFFFF; a minus sign negates modulo 2^32.
 uint32_t ParseCHex32(const std::string& text);
+
+// strtoul with base 10, with the same 32-bit range rules as ParseCHex32.
+uint32_t ParseCUInt32(const std::string& text);

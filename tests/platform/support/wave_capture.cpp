@@ -3,9 +3,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace test {
 
@@ -24,28 +21,17 @@ uint16_t Read16(const std::string& bytes, size_t at) {
 
 }  // namespace
 
-WaveCapture::WaveCapture() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/zor_capture_XXXXXX";
-    if (mkdtemp(pattern.data()) != nullptr) folder = pattern;
-    wavePath = folder + "/out.wav";
-    const std::string config = folder + "/alsoft.conf";
-    std::ofstream(config) << "[general]\ndrivers = wave\nsample-type = int16\n"
-                             "channels = stereo\nfrequency = 44100\n[wave]\nfile = "
-                          << wavePath << "\n";
+WaveCapture::WaveCapture() : wavePath(folder.File("out.wav")) {
+    const std::string config = folder.Write(
+        "alsoft.conf", "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
+                       "frequency = 44100\n[wave]\nfile = " + wavePath + "\n");
     setenv("ALSOFT_CONF", config.c_str(), 1);
     // The test script picks the null backend for every other test.
     setenv("ALSOFT_DRIVERS", "wave", 1);
 }
 
-WaveCapture::~WaveCapture() {
-    std::error_code ignored;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-}
-
 bool WaveCapture::Read() {
-    std::ifstream in(wavePath, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadFileString(wavePath);
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
         return false;
     int bits = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace test {
 
 // Sends OpenAL Soft's mixed output into a WAV file of its own (the wave
@@ -13,7 +15,6 @@ namespace test {
 class WaveCapture {
 public:
     WaveCapture();
-    ~WaveCapture();
     WaveCapture(const WaveCapture&) = delete;
     WaveCapture& operator=(const WaveCapture&) = delete;
 
@@ -37,7 +38,7 @@ public:
     static constexpr double kWindowSeconds = 0.01;
     static constexpr double kQuiet = 30.0;
 
-    std::string folder;
+    ::TempFolder folder;
     std::string wavePath;
     int rate = 0;
     int channels = 0;

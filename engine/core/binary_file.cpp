@@ -1,0 +1,106 @@
+#include "engine/core/binary_file.h"
+
+#include <utility>
+
+// The format is little-endian; every target of this engine is too, so values
+// go through memcpy as they are.
+static_assert(sizeof(int32_t) == 4, "ints are framed as four bytes");
+
+bool ZCBinaryFile::Open(const std::string& path) {
+    Close();
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (f == nullptr) f = std::fopen(path.c_str(), "w+b");
+    stream_.reset(f);
+    open_ = f != nullptr;
+    readFailed_ = false;
+    lastOp_ = LastOp::None;
+    return open_;
+}
+
+void ZCBinaryFile::Close() {
+    stream_.reset();
+    open_ = false;
+}
+
+// A C stream that switches between reading and writing needs a seek in
+// between; seeking to the current position keeps the shared position.
+void ZCBinaryFile::PrepareFor(LastOp op) {
+    if (lastOp_ != LastOp::None && lastOp_ != op) std::fseek(stream_.get(), 0, SEEK_CUR);
+    lastOp_ = op;
+}
+
+void ZCBinaryFile::WriteBlock(const void* data, size_t size) {
+    if (!open_ || size == 0) return;
+    PrepareFor(LastOp::Write);
+    std::fwrite(data, 1, size, stream_.get());
+}
+
+void ZCBinaryFile::WriteInt(int32_t value) { WriteBlock(&value, sizeof value); }
+
+void ZCBinaryFile::WriteByte(uint8_t value) { WriteBlock(&value, 1); }
+
+void ZCBinaryFile::WriteString(const std::string& text) {
+    WriteInt(static_cast<int32_t>(text.size()));
+    WriteBlock(text.data(), text.size());
+}
+
+void ZCBinaryFile::WriteNewLine() {
+    WriteByte(0x0A);
+    if (open_) std::fflush(stream_.get());
+}
+
+uint64_t ZCBinaryFile::BytesLeft() {
+    if (!open_) return 0;
+    std::FILE* f = stream_.get();
+    const long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    lastOp_ = LastOp::None;  // the seeks settle the direction
+    return end > here ? static_cast<uint64_t>(end - here) : 0;
+}
+
+// Reads n bytes into the buffer; a short read stops the stream. Callers that
+// must leave their value untouched read into a temporary.
+bool ZCBinaryFile::ReadRaw(void* buffer, size_t n) {
+    if (!open_ || readFailed_) return false;
+    if (n == 0) return true;
+    PrepareFor(LastOp::Read);
+    if (std::fread(buffer, 1, n, stream_.get()) != n) {
+        readFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void ZCBinaryFile::ReadInt(int32_t& value) {
+    int32_t v;
+    if (ReadRaw(&v, sizeof v)) value = v;
+}
+
+void ZCBinaryFile::ReadByte(uint8_t& value) {
+    uint8_t v;
+    if (ReadRaw(&v, 1)) value = v;
+}
+
+// A short read would leave part of the caller's buffer written: test first.
+void ZCBinaryFile::ReadBlock(void* buffer, size_t n) {
+    if (!open_ || readFailed_) return;
+    if (BytesLeft() < n) {
+        readFailed_ = true;
+        return;
+    }
+    ReadRaw(buffer, n);
+}
+
+void ZCBinaryFile::ReadString(std::string& text) {
+    int32_t count = 0;
+    if (!ReadRaw(&count, sizeof count)) return;
+    if (count < 0 || static_cast<uint64_t>(count) > BytesLeft()) {
+        text.clear();
+        readFailed_ = true;
+        return;
+    }
+    std::string bytes(static_cast<size_t>(count), '\0');
+    if (ReadRaw(bytes.data(), bytes.size())) text = std::move(bytes);
+}

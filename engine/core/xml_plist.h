@@ -1,0 +1,22 @@
+#pragma once
+
+#include <pugixml.hpp>
+
+#include "engine/core/plist_error.h"
+#include "engine/core/variant_value.h"
+
+// The XML form of property lists: elements named after the value kinds
+// ("dict", "key", "array", "string", "integer", "uinteger", "real", "true",
+// "false", "boolean", "data", "date"). Readers raise PlistError on anything
+// they refuse; numbers never raise.
+
+// The value of one element, by the element's name. `depth` counts the
+// containers around it; nesting deeper than kPlistMaxDepth is refused.
+ZOR::gAny ParseXmlValue(const pugi::xml_node& element, int depth = 0);
+PlistDict ParseXmlDict(const pugi::xml_node& element, int depth = 0);
+PlistArray ParseXmlArray(const pugi::xml_node& element, int depth = 0);
+
+// Appends one child element for the value to the parent.
+void WriteXmlValue(pugi::xml_node parent, const ZOR::gAny& value);
+void WriteXmlDict(pugi::xml_node parent, const PlistDict& dict);
+void WriteXmlArray(pugi::xml_node parent, const PlistArray& array);
