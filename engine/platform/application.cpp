@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/input.h"
 #include "engine/platform/main_window.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/message_pump.h"
 #include "engine/platform/process_exit.h"
 #include "engine/platform/render.h"
+#include "engine/platform/resource_registration.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_services.h"
 #include "engine/platform/thread.h"
@@ -23,14 +25,22 @@ ZCPropertyMap* gCommandLine = nullptr;
 
 namespace {
 
-// The sound system and the resource manager are created, ticked and deleted
-// here. Their modules are not part of the engine yet; until they are, the
-// application runs without them and these do nothing.
+// The sound system is created, ticked and deleted here. Its module is not
+// part of the engine yet; until it is, the application runs without it and
+// these do nothing.
 bool StartSoundSystem() { return true; }
 void UpdateSoundSystem() {}
 void DeleteSoundSystem() {}
-void CreateResourceManager() {}
-void DeleteResourceManager() {}
+
+void CreateResourceManager() {
+    gResourceManager = new ZCResourceManager;
+    RegisterResourceConverters();
+}
+
+void DeleteResourceManager() {
+    delete gResourceManager;
+    gResourceManager = nullptr;
+}
 
 const char kNoSoundCaption[] = "Warning";
 const char kNoSoundText[] =

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_converters.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/app_callbacks.h"
 #include "engine/platform/application.h"
@@ -95,6 +97,9 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     ASSERT_NE(gRender, nullptr);
     ASSERT_NE(gFrameClock, nullptr);
     EXPECT_EQ(gFrameClock->output, &gFrameDelta);
+    ASSERT_NE(gResourceManager, nullptr);
+    EXPECT_EQ(gResourceManager->GetRepositoryCount(), 0u);
+    EXPECT_NE(gResourceConverters.createTexture, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(gMainWindow->GetHandle()), "");
     EXPECT_EQ(app->desktopWidth, GetScreenSize().x);
     EXPECT_EQ(app->desktopHeight, GetScreenSize().y);
@@ -105,6 +110,7 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     EXPECT_EQ(gMainWindow, nullptr);
     EXPECT_EQ(gRender, nullptr);
     EXPECT_EQ(gFrameClock, nullptr);
+    EXPECT_EQ(gResourceManager, nullptr);
 }
 
 int AnswerFailed(intptr_t) { return RESULT_FAILED; }
