@@ -4,6 +4,7 @@
 // exists, the callbacks open the window on a black screen and run the loop
 // until the window is closed or Escape is pressed.
 #include "engine/core/delegate.h"
+#include "engine/core/file_system.h"
 #include "engine/platform/app_callbacks.h"
 #include "engine/platform/application.h"
 #include "engine/platform/key_translation.h"
@@ -69,6 +70,8 @@ int StartApplication(intptr_t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The data lies beside the executable, wherever the game was started from.
+    ZCFileSystem::ChangeToExecutableFolder();
     // The game's threads may still run at the end (a loading thread when the
     // window was closed during loading): end without running static
     // destructors under them.

@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/property_map.h"
 #include "engine/core/resource_manager.h"
@@ -16,6 +14,8 @@
 #include "engine/platform/process_exit.h"
 #include "engine/platform/render.h"
 #include "engine/platform/resource_registration.h"
+#include "engine/platform/sound_system.h"
+#include "engine/platform/sound_thread.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_services.h"
 #include "engine/platform/thread.h"
@@ -24,13 +24,6 @@ ZCApplication* gApplication = nullptr;
 ZCPropertyMap* gCommandLine = nullptr;
 
 namespace {
-
-// The sound system is created, ticked and deleted here. Its module is not
-// part of the engine yet; until it is, the application runs without it and
-// these do nothing.
-bool StartSoundSystem() { return true; }
-void UpdateSoundSystem() {}
-void DeleteSoundSystem() {}
 
 void CreateResourceManager() {
     gResourceManager = new ZCResourceManager;
@@ -49,14 +42,18 @@ const char kStartFailedCaption[] = "Error";
 
 constexpr float kRenderSlack = 0.0005f;
 
-// The sound thread's body: every sound advances every 10 ms until shutdown
-// asks the thread to stop.
-int32_t SoundThreadBody(void*) {
-    while (!ThreadStopRequested()) {
-        UpdateSoundSystem();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return RESULT_FINISHED;
+// A missing device is no failure: the system then stays silent and every
+// sound call does nothing.
+bool StartSoundSystem() {
+    gSoundSystem = new ZCSoundSystem;
+    return gSoundSystem->Init() == 1;
+}
+
+void DeleteSoundSystem() {
+    if (gSoundSystem == nullptr) return;
+    gSoundSystem->Shutdown();
+    delete gSoundSystem;
+    gSoundSystem = nullptr;
 }
 
 int StartFailed(const char* what) {
@@ -107,7 +104,7 @@ int ZCApplication::Init(const std::string& newTitle) {
 
 void ZCApplication::Run() {
     if (gInput == nullptr || gRender == nullptr) return;
-    soundThread = StartThread(SoundThreadBody, nullptr);
+    soundThread = StartThread(SoundThreadBody, gSoundSystem);
     running = true;
     ZCDelegate::Invoke(OnStart, 0);
     while (running) {

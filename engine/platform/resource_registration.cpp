@@ -2,6 +2,7 @@
 
 #include "engine/core/resource_converters.h"
 #include "engine/platform/render.h"
+#include "engine/platform/sound_system.h"
 
 namespace {
 
@@ -15,13 +16,25 @@ void ReleaseTexture(ZCTexture* texture) {
 
 ZCTexture* DefaultTexture() { return gRender != nullptr ? gRender->GetDefaultTexture() : nullptr; }
 
+ZCSound* CreateSound(const char* data, int size, int cntBuffers, bool whole) {
+    ZCSoundSystem* system = ZCSoundSystem::Current();
+    return system != nullptr ? system->CreateSound(data, size, cntBuffers, whole) : nullptr;
+}
+
+void DestroySound(ZCSound* sound) {
+    ZCSoundSystem* system = ZCSoundSystem::Current();
+    if (system != nullptr && system->RemoveSound(sound) == 1) return;
+    // No longer listed: the system has shut down (and let go of the sound's
+    // source and buffers) or is gone, so nothing can reach the sound now.
+    delete sound;
+}
+
 }  // namespace
 
 void RegisterResourceConverters() {
     gResourceConverters.createTexture = CreateTexture;
     gResourceConverters.releaseTexture = ReleaseTexture;
     gResourceConverters.defaultTexture = DefaultTexture;
-    // Sounds: registered here once the sound system is part of the engine
-    // (createSound through ZCSoundSystem::CreateSound, destroySound through
-    // ZCSoundSystem::RemoveSound). Until then sound resources load as none.
+    gResourceConverters.createSound = CreateSound;
+    gResourceConverters.destroySound = DestroySound;
 }

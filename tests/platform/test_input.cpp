@@ -7,14 +7,17 @@
 
 namespace {
 
+constexpr int kQ = 'Q';
+constexpr int kW = 'W';
+
 TEST(Input, PressAndReleaseWithinOneFrameIsOnlyEverReleased) {
     ZCInput input;
     input.KeyDown('Q');
-    input.keyStates['Q'] = ZCInput::kReleasedNow;  // the pump's key up
+    input.keyStates[kQ] = ZCInput::kReleasedNow;  // the pump's key up
     EXPECT_FALSE(input.IsPressedNow('Q'));
     EXPECT_TRUE(input.IsReleasedNow('Q'));
     input.AgeStates();
-    EXPECT_EQ(input.keyStates['Q'], 0);
+    EXPECT_EQ(input.keyStates[kQ], 0);
     EXPECT_FALSE(input.IsReleasedNow('Q'));
     input.ClearGlobal();
 }
@@ -40,10 +43,10 @@ TEST(Input, AutoRepeatKeepsGrowingAndCapsByteNeverAges) {
     ZCInput input;
     input.KeyDown('W');
     input.KeyDown('W');  // repeat within the frame
-    EXPECT_EQ(input.keyStates['W'], 2);
-    input.keyStates['W'] = 121;
+    EXPECT_EQ(input.keyStates[kW], 2);
+    input.keyStates[kW] = 121;
     input.KeyDown('W');
-    EXPECT_EQ(input.keyStates['W'], 2);
+    EXPECT_EQ(input.keyStates[kW], 2);
 
     input.keyStates[VK_CAPITAL] = 1;
     input.KeyDown(VK_CAPITAL);
