@@ -36,6 +36,10 @@ struct TestImage {
     int Blue(int x, int y) const { return At(x, y) & 0xFF; }
 };
 
+// Keeps every shared library loaded so far mapped until the process ends, so
+// that leak reports from graphics drivers stay attributable (and suppressed).
+void KeepLoadedLibraries();
+
 TestImage ReadBackBuffer(int width, int height);
 
 // Writes the image as "<build>/test-images/<name>.png" for a person to look
