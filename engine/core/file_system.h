@@ -20,8 +20,8 @@ enum : int {
 // resource file whole into memory. Everything runs on the calling thread and
 // nothing is locked.
 //
-// Paths are 8-bit (UTF-8) texts with "/" separators; "\" is turned into "/"
-// wherever the engine builds a path, so data written with either reads alike.
+// Paths are 8-bit (UTF-8) texts with "/" separators. The folder texts and
+// CreateFolderPath turn "\" into "/", so folder paths written either way work.
 class ZCFileSystem {
 public:
     // The one instance, set up on first use: the program folder is the

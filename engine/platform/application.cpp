@@ -2,11 +2,10 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/input.h"
 #include "engine/platform/main_window.h"
@@ -14,6 +13,9 @@
 #include "engine/platform/message_pump.h"
 #include "engine/platform/process_exit.h"
 #include "engine/platform/render.h"
+#include "engine/platform/resource_registration.h"
+#include "engine/platform/sound_system.h"
+#include "engine/platform/sound_thread.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/system_services.h"
 #include "engine/platform/thread.h"
@@ -23,14 +25,15 @@ ZCPropertyMap* gCommandLine = nullptr;
 
 namespace {
 
-// The sound system and the resource manager are created, ticked and deleted
-// here. Their modules are not part of the engine yet; until they are, the
-// application runs without them and these do nothing.
-bool StartSoundSystem() { return true; }
-void UpdateSoundSystem() {}
-void DeleteSoundSystem() {}
-void CreateResourceManager() {}
-void DeleteResourceManager() {}
+void CreateResourceManager() {
+    gResourceManager = new ZCResourceManager;
+    RegisterResourceConverters();
+}
+
+void DeleteResourceManager() {
+    delete gResourceManager;
+    gResourceManager = nullptr;
+}
 
 const char kNoSoundCaption[] = "Warning";
 const char kNoSoundText[] =
@@ -39,14 +42,18 @@ const char kStartFailedCaption[] = "Error";
 
 constexpr float kRenderSlack = 0.0005f;
 
-// The sound thread's body: every sound advances every 10 ms until shutdown
-// asks the thread to stop.
-int32_t SoundThreadBody(void*) {
-    while (!ThreadStopRequested()) {
-        UpdateSoundSystem();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return RESULT_FINISHED;
+// A missing device is no failure: the system then stays silent and every
+// sound call does nothing.
+bool StartSoundSystem() {
+    gSoundSystem = new ZCSoundSystem;
+    return gSoundSystem->Init() == 1;
+}
+
+void DeleteSoundSystem() {
+    if (gSoundSystem == nullptr) return;
+    gSoundSystem->Shutdown();
+    delete gSoundSystem;
+    gSoundSystem = nullptr;
 }
 
 int StartFailed(const char* what) {
@@ -97,7 +104,7 @@ int ZCApplication::Init(const std::string& newTitle) {
 
 void ZCApplication::Run() {
     if (gInput == nullptr || gRender == nullptr) return;
-    soundThread = StartThread(SoundThreadBody, nullptr);
+    soundThread = StartThread(SoundThreadBody, gSoundSystem);
     running = true;
     ZCDelegate::Invoke(OnStart, 0);
     while (running) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_converters.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/app_callbacks.h"
 #include "engine/platform/application.h"
@@ -14,10 +16,12 @@
 #include "engine/platform/main_window.h"
 #include "engine/platform/message_box.h"
 #include "engine/platform/render.h"
+#include "engine/platform/sound_system.h"
 #include "engine/platform/system_services.h"
 #include "engine/platform/thread.h"
 #include "platform/support/app_fixture.h"
 #include "platform/support/sdl_events.h"
+#include "platform/support/sound_fixtures.h"
 
 namespace {
 
@@ -95,6 +99,11 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     ASSERT_NE(gRender, nullptr);
     ASSERT_NE(gFrameClock, nullptr);
     EXPECT_EQ(gFrameClock->output, &gFrameDelta);
+    ASSERT_NE(gResourceManager, nullptr);
+    EXPECT_EQ(gResourceManager->GetRepositoryCount(), 0u);
+    EXPECT_NE(gResourceConverters.createTexture, nullptr);
+    ASSERT_NE(gSoundSystem, nullptr);
+    EXPECT_NE(gSoundSystem->device, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(gMainWindow->GetHandle()), "");
     EXPECT_EQ(app->desktopWidth, GetScreenSize().x);
     EXPECT_EQ(app->desktopHeight, GetScreenSize().y);
@@ -105,6 +114,8 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     EXPECT_EQ(gMainWindow, nullptr);
     EXPECT_EQ(gRender, nullptr);
     EXPECT_EQ(gFrameClock, nullptr);
+    EXPECT_EQ(gResourceManager, nullptr);
+    EXPECT_EQ(gSoundSystem, nullptr);
 }
 
 int AnswerFailed(intptr_t) { return RESULT_FAILED; }
@@ -133,6 +144,23 @@ TEST_F(Application, InitFailsWithItsMessageWhenTheRendererCannotStart) {
     EXPECT_EQ(result, -1);
     ASSERT_EQ(gBoxes.size(), 1u);
     EXPECT_EQ(gBoxes[0].rfind("Error|The renderer could not be started", 0), 0u) << gBoxes[0];
+}
+
+// No sound device is no failure: the user is told, and the game goes on
+// with a sound system that stays silent.
+TEST_F(Application, InitWarnsWithoutASoundDeviceAndGoesOn) {
+    test::UseNoSoundDevice();
+    gBoxes.clear();
+    MessageBoxFunction previous = SetMessageBoxFunction(RecordBox);
+    const int result = app->Init("");
+    SetMessageBoxFunction(previous);
+
+    EXPECT_EQ(result, 1);
+    ASSERT_EQ(gBoxes.size(), 1u);
+    EXPECT_EQ(gBoxes[0],
+              "Warning|No sound device has been detected. The game will continue without audio.");
+    ASSERT_NE(gSoundSystem, nullptr);
+    EXPECT_EQ(gSoundSystem->device, nullptr);
 }
 
 TEST_F(Application, DisplayModeSwitchesWindowAndRendererTogether) {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+class ZCSound;
+class ZCSoundSystem;
+struct ZCThread;
+
+namespace test {
+
+// The OpenAL backend for this process; call before the first OpenAL call.
+// Null: a working device that discards its output. None: no backend at all,
+// so no device opens.
+void UseNullSoundDevice();
+void UseNoSoundDevice();
+
+// The application's sound thread on a sound system, stopped and joined on
+// destruction.
+class SoundThread {
+public:
+    explicit SoundThread(ZCSoundSystem& system);
+    ~SoundThread();
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+private:
+    ZCThread* thread_;
+};
+
+// Reads the sound's playing flag under the sound lock.
+bool IsPlaying(ZCSound& sound);
+
+// Waits until the sound has stopped or `timeout` seconds have passed;
+// answers the seconds waited.
+double WaitUntilStopped(ZCSound& sound, double timeout);
+
+void SleepSeconds(double seconds);
+
+}  // namespace test

@@ -1,0 +1,112 @@
+#include "platform/support/wave_capture.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace test {
+
+namespace {
+
+uint32_t Read32(const std::string& bytes, size_t at) {
+    uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+    return value;
+}
+
+uint16_t Read16(const std::string& bytes, size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) |
+                                 (static_cast<uint8_t>(bytes[at + 1]) << 8));
+}
+
+}  // namespace
+
+WaveCapture::WaveCapture() : wavePath(folder.File("out.wav")) {
+    const std::string config = folder.Write(
+        "alsoft.conf", "[general]\ndrivers = wave\nsample-type = int16\nchannels = stereo\n"
+                       "frequency = 44100\n[wave]\nfile = " + wavePath + "\n");
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    // The test script picks the null backend for every other test.
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+}
+
+bool WaveCapture::Read() {
+    const std::string bytes = ReadFileString(wavePath);
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return false;
+    int bits = 0;
+    for (size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const size_t size = Read32(bytes, at + 4);
+        const size_t body = at + 8;
+        if (id == "fmt " && body + 16 <= bytes.size()) {
+            channels = Read16(bytes, body + 2);
+            rate = static_cast<int>(Read32(bytes, body + 4));
+            bits = Read16(bytes, body + 14);
+        } else if (id == "data") {
+            const size_t count = std::min(size, bytes.size() - body) / 2;
+            samples.resize(count);
+            std::memcpy(samples.data(), bytes.data() + body, count * 2);
+        }
+        at = body + size + (size & 1);
+    }
+    return bits == 16 && channels > 0 && rate > 0 && !samples.empty();
+}
+
+double WaveCapture::Length() const {
+    return static_cast<double>(samples.size()) / channels / rate;
+}
+
+size_t WaveCapture::Windows() const {
+    return static_cast<size_t>(Length() / kWindowSeconds);
+}
+
+double WaveCapture::Level(double seconds) const {
+    const auto frames = static_cast<size_t>(kWindowSeconds * rate);
+    const auto first = static_cast<size_t>(std::max(seconds, 0.0) * rate);
+    double sum = 0;
+    size_t count = 0;
+    for (size_t f = first; f < first + frames; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            const size_t i = f * static_cast<size_t>(channels) + static_cast<size_t>(c);
+            if (i >= samples.size()) break;
+            sum += static_cast<double>(samples[i]) * samples[i];
+            ++count;
+        }
+    }
+    return count == 0 ? 0.0 : std::sqrt(sum / static_cast<double>(count));
+}
+
+bool WaveCapture::Loud(size_t window) const {
+    return Level(static_cast<double>(window) * kWindowSeconds) > kQuiet;
+}
+
+double WaveCapture::FirstSound() const {
+    for (size_t w = 0; w < Windows(); ++w) {
+        if (Loud(w)) return static_cast<double>(w) * kWindowSeconds;
+    }
+    return -1.0;
+}
+
+double WaveCapture::LastSound() const {
+    for (size_t w = Windows(); w > 0; --w) {
+        if (Loud(w - 1)) return static_cast<double>(w) * kWindowSeconds;
+    }
+    return -1.0;
+}
+
+bool WaveCapture::SoundsThroughout(double from, double to) const {
+    for (double t = from; t + kWindowSeconds <= to; t += kWindowSeconds) {
+        if (Level(t) <= kQuiet) return false;
+    }
+    return true;
+}
+
+bool WaveCapture::QuietThroughout(double from, double to) const {
+    for (double t = from; t + kWindowSeconds <= to; t += kWindowSeconds) {
+        if (Level(t) > kQuiet) return false;
+    }
+    return true;
+}
+
+}  // namespace test

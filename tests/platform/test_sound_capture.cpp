@@ -1,0 +1,133 @@
+// Sounds played through OpenAL's wave backend: the mixed output is captured
+// to a WAV file and measured. Each case must run in a process of its own (as
+// CTest runs them), since OpenAL reads its settings once per process.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/platform/sound.h"
+#include "engine/platform/sound_system.h"
+#include "platform/support/ogg_fixtures.h"
+#include "platform/support/sound_fixtures.h"
+#include "platform/support/wave_capture.h"
+
+namespace {
+
+// Mixing runs in blocks of a few milliseconds and the level is measured in
+// windows of 10 ms: lengths agree to within this.
+constexpr double kLengthTolerance = 0.05;
+
+struct CaptureCase {
+    const char* name;
+    int channels;
+    bool whole;
+    double seconds;
+};
+
+void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.name; }
+
+class SoundCapture : public ::testing::TestWithParam<CaptureCase> {};
+
+// Plays the sound to its end with the sound thread running, then captures a
+// little more so that the silence after it is on record too.
+TEST_P(SoundCapture, IsHeardForItsWholeLengthAndThenFallsSilent) {
+    const CaptureCase& c = GetParam();
+    test::WaveCapture capture;
+    const std::string ogg = test::MakeToneOgg(c.channels, c.seconds);
+    {
+        ZCSoundSystem system;
+        ASSERT_EQ(system.Init(), 1);
+        ZCSound* sound = system.CreateSound(ogg.data(), static_cast<int>(ogg.size()), 1, c.whole);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->format, c.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16);
+        {
+            test::SoundThread thread(system);
+            sound->Play();
+            const double played = test::WaitUntilStopped(*sound, c.seconds + 2.0);
+            // It counts as playing until its end has been heard, and its
+            // source goes back to the pool soon after.
+            EXPECT_GT(played, c.seconds - kLengthTolerance);
+            EXPECT_LT(played, c.seconds + 0.3);
+            EXPECT_EQ(sound->source, 0u);
+            EXPECT_EQ(ZCSound::sourcesInUse, 0);
+            test::SleepSeconds(0.3);
+        }
+        EXPECT_EQ(system.RemoveSound(sound), 1);
+        system.Shutdown();
+    }
+    ASSERT_TRUE(capture.Read());
+    const double first = capture.FirstSound();
+    const double last = capture.LastSound();
+    ASSERT_GE(first, 0.0) << "nothing was heard";
+    EXPECT_NEAR(last - first, c.seconds, kLengthTolerance);
+    EXPECT_TRUE(capture.SoundsThroughout(first + 0.01, last - 0.01));
+    EXPECT_TRUE(capture.QuietThroughout(last, capture.Length()));
+    EXPECT_GT(capture.Length() - last, 0.2);
+}
+
+// A streamed sound shorter than one buffer, one of a few buffers, and both
+// modes in mono and stereo.
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, SoundCapture,
+    ::testing::Values(CaptureCase{"MonoWholeShort", 1, true, 0.2},
+                      CaptureCase{"MonoWholeLong", 1, true, 2.0},
+                      CaptureCase{"StereoWholeShort", 2, true, 0.2},
+                      CaptureCase{"StereoWholeLong", 2, true, 2.0},
+                      CaptureCase{"MonoStreamedShort", 1, false, 0.2},
+                      CaptureCase{"MonoStreamedLong", 1, false, 2.0},
+                      CaptureCase{"StereoStreamedShort", 2, false, 0.2},
+                      CaptureCase{"StereoStreamedLong", 2, false, 2.0}),
+    [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
+
+// Plays a 2 s sound, acts on it at 0.5 s, and answers the length heard.
+template <typename Action>
+double HeardAfter(bool whole, Action action) {
+    test::WaveCapture capture;
+    const std::string ogg = test::MakeToneOgg(2, 2.0);
+    {
+        ZCSoundSystem system;
+        EXPECT_EQ(system.Init(), 1);
+        ZCSound* sound = system.CreateSound(ogg.data(), static_cast<int>(ogg.size()), 1, whole);
+        EXPECT_NE(sound, nullptr);
+        if (sound == nullptr) return -1.0;
+        {
+            test::SoundThread thread(system);
+            sound->Play();
+            test::SleepSeconds(0.5);
+            action(*sound);
+            test::WaitUntilStopped(*sound, 3.0);
+            test::SleepSeconds(0.3);
+        }
+        system.RemoveSound(sound);
+    }
+    if (!capture.Read()) return -1.0;
+    const double last = capture.LastSound();
+    EXPECT_TRUE(capture.QuietThroughout(last, capture.Length()));
+    return last - capture.FirstSound();
+}
+
+TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
+    const double heard = HeardAfter(true, [](ZCSound& sound) {
+        sound.Stop();
+        EXPECT_FALSE(sound.playing);
+        EXPECT_EQ(sound.source, 0u);
+        EXPECT_EQ(ZCSound::sourcesInUse, 0);
+    });
+    EXPECT_NEAR(heard, 0.5, 0.08);
+}
+
+TEST(SoundCaptureControl, StopSilencesAStreamedSoundAtOnce) {
+    const double heard = HeardAfter(false, [](ZCSound& sound) { sound.Stop(); });
+    EXPECT_NEAR(heard, 0.5, 0.08);
+}
+
+TEST(SoundCaptureControl, RestartPlaysAgainFromTheBeginning) {
+    const double heard = HeardAfter(false, [](ZCSound& sound) {
+        EXPECT_TRUE(sound.Play()) << "a playing sound answers true and changes nothing";
+        sound.Restart();
+    });
+    EXPECT_NEAR(heard, 2.5, 0.08);
+}
+
+}  // namespace
