@@ -174,6 +174,9 @@ int ZCRender::Clear() {
 int ZCRender::EndFrame() {
     if (readyForFrame) return -1;
     if (batchVertexCount > 0) FlushBatch();
+    // The next frame binds its first texture afresh: a texture released on the
+    // loading thread meanwhile cannot linger as the current one.
+    BindTexture(nullptr);
     SDL_GL_SwapWindow(window);
     depthCleared = false;  // a swap leaves depth and stencil undefined
     readyForFrame = true;
