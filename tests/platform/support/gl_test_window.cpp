@@ -85,4 +85,18 @@ std::string SaveTestImage(const TestImage& image, const std::string& name) {
     return path;
 }
 
+std::string WritePng(const std::string& folder, const char* name, int w, int h,
+                     const std::vector<uint32_t>& argb) {
+    std::vector<unsigned char> rgba;
+    for (uint32_t p : argb) {
+        rgba.push_back(static_cast<unsigned char>(p >> 16));
+        rgba.push_back(static_cast<unsigned char>(p >> 8));
+        rgba.push_back(static_cast<unsigned char>(p));
+        rgba.push_back(static_cast<unsigned char>(p >> 24));
+    }
+    const std::string path = folder + "/" + name;
+    stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
+    return path;
+}
+
 }  // namespace test

@@ -46,4 +46,9 @@ TestImage ReadBackBuffer(int width, int height);
 // at; answers the path.
 std::string SaveTestImage(const TestImage& image, const std::string& name);
 
+// Writes an image of w x h ARGB words, top row first, as the PNG file
+// folder/name; answers its path.
+std::string WritePng(const std::string& folder, const char* name, int w, int h,
+                     const std::vector<uint32_t>& argb);
+
 }  // namespace test
