@@ -64,7 +64,9 @@ bool ZS_GL_DEVICE::CreateContext(SDL_Window* window, int profileMask) {
 }
 
 bool ZS_GL_DEVICE::CreateObjects() {
-    if (!program.Create()) return false;
+    for (int mode = 0; mode < ZS_GL_PROGRAM::MODE_COUNT; ++mode) {
+        if (!programs[mode].Create(mode)) return false;
+    }
     maxAnisotropy = QueryMaxAnisotropy();
 
     glGenVertexArrays(1, &vertexArray);
@@ -88,8 +90,6 @@ bool ZS_GL_DEVICE::CreateObjects() {
                           reinterpret_cast<const void*>(offsetof(ZS_VERTEX, u)));
 
     CreateSamplers();
-    glUseProgram(program.program);
-    glUniform1i(program.textureLocation, 0);
     glActiveTexture(GL_TEXTURE0);
     return glGetError() == GL_NO_ERROR;
 }
@@ -132,7 +132,7 @@ void ZS_GL_DEVICE::Destroy() {
     if (vertexBuffer != 0) glDeleteBuffers(1, &vertexBuffer);
     if (vertexArray != 0) glDeleteVertexArrays(1, &vertexArray);
     indexBuffer = vertexBuffer = vertexArray = 0;
-    program.Destroy();
+    for (ZS_GL_PROGRAM& program : programs) program.Destroy();
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
     context = nullptr;
     maxAnisotropy = 0.0f;

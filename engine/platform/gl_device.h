@@ -13,7 +13,7 @@ enum class ZE_TEXTURE_FILTER { POINT = 0, LINEAR = 1, ANISOTROPIC = 2 };
 // frame draws with. GL never loses them, so they live as long as the context.
 struct ZS_GL_DEVICE {
     void* context = nullptr;  // SDL_GLContext
-    ZS_GL_PROGRAM program;
+    ZS_GL_PROGRAM programs[ZS_GL_PROGRAM::MODE_COUNT];  // by mode bits
     uint32_t vertexArray = 0;
     uint32_t vertexBuffer = 0;
     uint32_t indexBuffer = 0;

@@ -1,12 +1,13 @@
 #include "engine/platform/gl_program.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/platform/gl_api.h"
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aTexCoord;
@@ -20,26 +21,34 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+const char* const kFragmentShader = R"(
 uniform sampler2D uTexture;
-uniform int uMode;
 in vec4 vColor;
 in vec2 vTexCoord;
 out vec4 fragColor;
 void main() {
     vec4 color = vColor;
-    if ((uMode & 4) != 0) color.rgb = vec3(0.0);
-    if ((uMode & 1) != 0) {
-        vec2 uv = (uMode & 2) != 0 ? gl_PointCoord : vTexCoord;
-        color *= texture(uTexture, uv);
-    }
+#if LIGHTING
+    color.rgb = vec3(0.0);
+#endif
+#if TEXTURED && POINT_SPRITE
+    color *= texture(uTexture, gl_PointCoord);
+#elif TEXTURED
+    color *= texture(uTexture, vTexCoord);
+#endif
     fragColor = color;
 }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source, int mode) {
+    const std::string header =
+        std::string("#version 330 core\n") +
+        "#define TEXTURED " + ((mode & ZS_GL_PROGRAM::MODE_TEXTURED) ? "1" : "0") + "\n" +
+        "#define POINT_SPRITE " + ((mode & ZS_GL_PROGRAM::MODE_POINT_SPRITE) ? "1" : "0") + "\n" +
+        "#define LIGHTING " + ((mode & ZS_GL_PROGRAM::MODE_LIGHTING) ? "1" : "0") + "\n";
+    const char* parts[2] = {header.c_str(), source};
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -55,9 +64,9 @@ GLuint Compile(GLenum kind, const char* source) {
 
 }  // namespace
 
-bool ZS_GL_PROGRAM::Create() {
-    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+bool ZS_GL_PROGRAM::Create(int mode) {
+    GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader, mode);
+    GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader, mode);
     if (vertex == 0 || fragment == 0) {
         glDeleteShader(vertex);
         glDeleteShader(fragment);
@@ -77,8 +86,9 @@ bool ZS_GL_PROGRAM::Create() {
         return false;
     }
     transformLocation = glGetUniformLocation(program, "uTransform");
-    modeLocation = glGetUniformLocation(program, "uMode");
-    textureLocation = glGetUniformLocation(program, "uTexture");
+    transformVersion = 0;
+    glUseProgram(program);
+    glUniform1i(glGetUniformLocation(program, "uTexture"), 0);  // texture unit 0
     return true;
 }
 

@@ -135,8 +135,7 @@ private:
     void ApplyDefaultStates();
     void ApplyViewport();
     void BindTexture(ZCTexture* texture);
-    void UploadTransform();
-    void UploadMode();
+    void PrepareProgram();
     void SetMode(int bit, bool on);
     void DeleteQueuedTextures();
     void DeleteTextureName(uint32_t name);
@@ -178,8 +177,10 @@ private:
     bool wrapU = false;
     bool wrapV = false;
     int mode = 0;              // ZS_GL_PROGRAM::MODE_ bits wanted
-    int uploadedMode = -1;     // the bits the program holds
+    int programInUse = -1;     // the mode whose program GL uses
     bool transformDirty = true;
+    ZS_MATRIX clipTransform;   // camera x view x projection x depth mapping
+    uint32_t transformVersion = 0;
 
     // Matrices and cameras.
     ZS_MATRIX world;

@@ -90,8 +90,7 @@ void ZCRender::FlushBatch() {
     }
 
     if (count > 0 && device.Exists()) {
-        UploadTransform();
-        UploadMode();
+        PrepareProgram();
         if (currentTexture && currentTexture->HasPendingPixels()) BindTexture(currentTexture);
         // A fresh buffer store per draw: GL never waits for the previous draw
         // to finish reading (the role of discarding a dynamic buffer).
@@ -180,22 +179,27 @@ void ZCRender::SetMode(int bit, bool on) {
     mode = on ? (mode | bit) : (mode & ~bit);
 }
 
-void ZCRender::UploadMode() {
-    if (mode == uploadedMode) return;
-    glUniform1i(device.program.modeLocation, mode);
-    uploadedMode = mode;
-}
-
-void ZCRender::UploadTransform() {
-    if (!transformDirty) return;
-    // Row vectors: camera, then the fixed view, the projection (letterbox
-    // included), and the mapping of depth onto GL's clip range.
-    const ZS_MATRIX chain = MatrixProduct(
-        MatrixProduct(MatrixProduct(GetCurrentCameraMatrix(), view), projection), MatrixDepthToGL());
-    // GL reads the 16 floats column by column, which is the transpose: the
-    // shader's column-vector product then equals the row-vector one.
-    glUniformMatrix4fv(device.program.transformLocation, 1, GL_FALSE, &chain.m[0][0]);
-    transformDirty = false;
+void ZCRender::PrepareProgram() {
+    if (transformDirty) {
+        // Row vectors: camera, then the fixed view, the projection (letterbox
+        // included), and the mapping of depth onto GL's clip range.
+        clipTransform = MatrixProduct(
+            MatrixProduct(MatrixProduct(GetCurrentCameraMatrix(), view), projection),
+            MatrixDepthToGL());
+        ++transformVersion;
+        transformDirty = false;
+    }
+    ZS_GL_PROGRAM& program = device.programs[mode];
+    if (programInUse != mode) {
+        glUseProgram(program.program);
+        programInUse = mode;
+    }
+    if (program.transformVersion != transformVersion) {
+        // GL reads the 16 floats column by column, which is the transpose: the
+        // shader's column-vector product then equals the row-vector one.
+        glUniformMatrix4fv(program.transformLocation, 1, GL_FALSE, &clipTransform.m[0][0]);
+        program.transformVersion = transformVersion;
+    }
 }
 
 void ZCRender::SetWorldTransform(const ZS_TRANSFORM& transform) {

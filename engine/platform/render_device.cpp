@@ -110,7 +110,7 @@ void ZCRender::ApplyDefaultStates() {
     currentTexture = nullptr;
     glBindTexture(GL_TEXTURE_2D, 0);
     mode = 0;
-    uploadedMode = -1;
+    programInUse = -1;
     transformDirty = true;
 }
 

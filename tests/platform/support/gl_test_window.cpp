@@ -17,9 +17,10 @@ GLTestWindow::GLTestWindow(int width, int height, bool withGL) {
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     }
     uint32_t flags = SDL_WINDOW_HIDDEN;
-    // The GL driver stays loaded until the process ends: SDL unloads it with
-    // the last GL window, after which the leak checker could no longer tell the
-    // driver's own leftovers (suppressed by library name) from ours.
+    // Video and the GL driver stay up until the process ends: SDL unloads the
+    // driver with the last GL window or with video, after which the leak
+    // checker could no longer tell the driver's own leftovers (suppressed by
+    // library name) from ours.
     static const bool keptLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
     (void)keptLoaded;
     if (withGL) {
@@ -32,7 +33,6 @@ GLTestWindow::GLTestWindow(int width, int height, bool withGL) {
 
 GLTestWindow::~GLTestWindow() {
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TestImage ReadBackBuffer(int width, int height) {
