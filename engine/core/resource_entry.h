@@ -32,9 +32,30 @@ struct ZCResourceEntry {
     bool loaded = false;
     bool releasePending = false;
     bool sizeCountsTerminator = false;  // set when `size` includes the trailing 0
+    // A sound's encoded bytes: the sound in `data` decodes from them while it
+    // lives, so they are freed only after the sound is destroyed.
+    char* encodedBytes = nullptr;
 
     // A new entry on the heap with that name and everything else empty or zero.
     static ZCResourceEntry* Create(const char* name);
+
+    // One use less; true when the count dropped below 1.
+    bool Release();
+
+    // Marks the entry for deletion once it is unloaded; true when it holds
+    // nothing (so it may go at once).
+    bool MarkReleasePending();
+
+    // Frees what the entry holds, by kind (a texture goes back to the
+    // renderer, a sound is taken out of the sound system and destroyed before
+    // its bytes are freed), and clears size, data, use count, kind and the
+    // loaded flag. Nothing happens, and the answer is false, while the use
+    // count is above 0; otherwise true, also when nothing was held.
+    bool Unload();
+
+    // At the end of the manager's life: frees what the entry holds whatever
+    // its use count, except a texture, which the renderer frees with itself.
+    void FreeAtExit();
 
     // The bytes of file content in `data`, without the trailing 0.
     int32_t GetContentSize() const { return sizeCountsTerminator ? size - 1 : size; }

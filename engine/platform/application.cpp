@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/input.h"
 #include "engine/platform/main_window.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/message_pump.h"
 #include "engine/platform/process_exit.h"
 #include "engine/platform/render.h"
+#include "engine/platform/resource_registration.h"
 #include "engine/platform/sound_system.h"
 #include "engine/platform/sound_thread.h"
 #include "engine/platform/system_clock.h"
@@ -23,11 +25,15 @@ ZCPropertyMap* gCommandLine = nullptr;
 
 namespace {
 
-// The resource manager is created and deleted here. Its module is not part
-// of the engine yet; until it is, the application runs without it and these
-// do nothing.
-void CreateResourceManager() {}
-void DeleteResourceManager() {}
+void CreateResourceManager() {
+    gResourceManager = new ZCResourceManager;
+    RegisterResourceConverters();
+}
+
+void DeleteResourceManager() {
+    delete gResourceManager;
+    gResourceManager = nullptr;
+}
 
 const char kNoSoundCaption[] = "Warning";
 const char kNoSoundText[] =

@@ -15,6 +15,7 @@
 #include "engine/core/file_system.h"
 #include "engine/core/resource_entry.h"
 #include "engine/core/result_codes.h"
+#include "support/file_system_root.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -26,23 +27,6 @@ std::string Canonical(const std::string& path) { return fs::canonical(path).stri
 std::deque<std::string> Sorted(std::deque<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// The instance is set up once per process, in a temporary program folder
-// that lives until the process ends; each test works in a folder of its own
-// under the resource folder.
-ZCFileSystem* FileSystemInTempRoot() {
-    static TempFolder root;
-    static ZCFileSystem* instance = [] {
-        fs::current_path(root.Path().string());
-        return ZCFileSystem::Instance();
-    }();
-    return instance;
-}
-
-std::string TestFolderName() {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(info->test_suite_name()) + "." + info->name();
 }
 
 // Runs a set-up check in a fresh process, so that the instance is built there

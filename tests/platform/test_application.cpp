@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/property_map.h"
+#include "engine/core/resource_converters.h"
+#include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
 #include "engine/platform/app_callbacks.h"
 #include "engine/platform/application.h"
@@ -97,6 +99,9 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     ASSERT_NE(gRender, nullptr);
     ASSERT_NE(gFrameClock, nullptr);
     EXPECT_EQ(gFrameClock->output, &gFrameDelta);
+    ASSERT_NE(gResourceManager, nullptr);
+    EXPECT_EQ(gResourceManager->GetRepositoryCount(), 0u);
+    EXPECT_NE(gResourceConverters.createTexture, nullptr);
     ASSERT_NE(gSoundSystem, nullptr);
     EXPECT_NE(gSoundSystem->device, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(gMainWindow->GetHandle()), "");
@@ -109,6 +114,7 @@ TEST_F(Application, InitCreatesThePlatformObjectsAndShutdownClearsThem) {
     EXPECT_EQ(gMainWindow, nullptr);
     EXPECT_EQ(gRender, nullptr);
     EXPECT_EQ(gFrameClock, nullptr);
+    EXPECT_EQ(gResourceManager, nullptr);
     EXPECT_EQ(gSoundSystem, nullptr);
 }
 

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <stb_image_write.h>
-
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -17,6 +15,7 @@ namespace {
 using test::FillQuad;
 using test::kQuadIndices;
 using test::TestImage;
+using test::WritePng;
 
 constexpr uint32_t kSecond = ZS_RENDER_STATE::SECOND_CAMERA;
 constexpr uint32_t kUntextured = 0x2002 | kSecond;        // alpha-blended triangles
@@ -63,21 +62,6 @@ void ExpectColor(const TestImage& image, int x, int y, int r, int g, int b, int 
     EXPECT_NEAR(image.Red(x, y), r, tolerance) << "at " << x << "," << y;
     EXPECT_NEAR(image.Green(x, y), g, tolerance) << "at " << x << "," << y;
     EXPECT_NEAR(image.Blue(x, y), b, tolerance) << "at " << x << "," << y;
-}
-
-// An RGBA image file written with stb_image_write.
-std::string WritePng(const std::string& folder, const char* name, int w, int h,
-                     const std::vector<uint32_t>& argb) {
-    std::vector<unsigned char> rgba;
-    for (uint32_t p : argb) {
-        rgba.push_back(static_cast<unsigned char>(p >> 16));
-        rgba.push_back(static_cast<unsigned char>(p >> 8));
-        rgba.push_back(static_cast<unsigned char>(p));
-        rgba.push_back(static_cast<unsigned char>(p >> 24));
-    }
-    const std::string path = folder + "/" + name;
-    stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
-    return path;
 }
 
 TEST_F(RenderPixels, ARedQuadLandsWhereItBelongs) {

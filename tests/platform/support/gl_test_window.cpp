@@ -1,6 +1,8 @@
 #include "platform/support/gl_test_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb_image_write.h>
 
 #include <filesystem>
@@ -11,18 +13,32 @@
 
 namespace test {
 
+namespace {
+
+int Pin(dl_phdr_info* info, size_t, void*) {
+    if (info->dlpi_name && info->dlpi_name[0] != '\0') {
+        // Already loaded: this only marks the library as never to be unloaded.
+        dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return 0;
+}
+
+}  // namespace
+
+// SDL unloads the GL driver with the last GL window and with video. The
+// driver's own leftovers are suppressed in the leak checker by library name,
+// which it can no longer see once the library is gone; every library loaded
+// so far therefore stays mapped until the process ends (video itself, and the
+// driver's threads, still shut down).
+void KeepLoadedLibraries() { dl_iterate_phdr(Pin, nullptr); }
+
+
 GLTestWindow::GLTestWindow(int width, int height, bool withGL) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("no video: ") + SDL_GetError());
     }
     uint32_t flags = SDL_WINDOW_HIDDEN;
-    // Video and the GL driver stay up until the process ends: SDL unloads the
-    // driver with the last GL window or with video, after which the leak
-    // checker could no longer tell the driver's own leftovers (suppressed by
-    // library name) from ours.
-    static const bool keptLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
-    (void)keptLoaded;
     if (withGL) {
         SetRenderWindowAttributes();
         flags |= kRenderWindowFlags;
@@ -32,7 +48,9 @@ GLTestWindow::GLTestWindow(int width, int height, bool withGL) {
 }
 
 GLTestWindow::~GLTestWindow() {
+    KeepLoadedLibraries();
     SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TestImage ReadBackBuffer(int width, int height) {
@@ -64,6 +82,20 @@ std::string SaveTestImage(const TestImage& image, const std::string& name) {
         rgba[i * 4 + 3] = 0xFF;  // the picture as seen, whatever alpha the buffer holds
     }
     stbi_write_png(path.c_str(), image.width, image.height, 4, rgba.data(), image.width * 4);
+    return path;
+}
+
+std::string WritePng(const std::string& folder, const char* name, int w, int h,
+                     const std::vector<uint32_t>& argb) {
+    std::vector<unsigned char> rgba;
+    for (uint32_t p : argb) {
+        rgba.push_back(static_cast<unsigned char>(p >> 16));
+        rgba.push_back(static_cast<unsigned char>(p >> 8));
+        rgba.push_back(static_cast<unsigned char>(p));
+        rgba.push_back(static_cast<unsigned char>(p >> 24));
+    }
+    const std::string path = folder + "/" + name;
+    stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
     return path;
 }
 

@@ -36,10 +36,19 @@ struct TestImage {
     int Blue(int x, int y) const { return At(x, y) & 0xFF; }
 };
 
+// Keeps every shared library loaded so far mapped until the process ends, so
+// that leak reports from graphics drivers stay attributable (and suppressed).
+void KeepLoadedLibraries();
+
 TestImage ReadBackBuffer(int width, int height);
 
 // Writes the image as "<build>/test-images/<name>.png" for a person to look
 // at; answers the path.
 std::string SaveTestImage(const TestImage& image, const std::string& name);
+
+// Writes an image of w x h ARGB words, top row first, as the PNG file
+// folder/name; answers its path.
+std::string WritePng(const std::string& folder, const char* name, int w, int h,
+                     const std::vector<uint32_t>& argb);
 
 }  // namespace test
