@@ -59,6 +59,12 @@ const std::string& OggPath() {
     return path;
 }
 
+// Seconds of audio decoded per second of wall time.
+void CountAudioSeconds(benchmark::State& state) {
+    state.counters["audio_s_per_s"] =
+        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
+}
+
 void DecodeWhole(benchmark::State& state) {
     const std::string& ogg = Ogg();
     for (auto _ : state) {
@@ -69,8 +75,7 @@ void DecodeWhole(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(sound.pcm.data());
     }
-    state.counters["audio_s_per_s"] =
-        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
+    CountAudioSeconds(state);
 }
 
 void DecodeStreamed(benchmark::State& state) {
@@ -83,8 +88,7 @@ void DecodeStreamed(benchmark::State& state) {
         }
         while (sound.FillBuffer(0) > 0) benchmark::DoNotOptimize(sound.pcm.data());
     }
-    state.counters["audio_s_per_s"] =
-        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
+    CountAudioSeconds(state);
 }
 
 // oggdec (vorbis-tools) on the same bytes, from a file to /dev/null; the
@@ -108,8 +112,7 @@ void Oggdec(benchmark::State& state) {
             return;
         }
     }
-    state.counters["audio_s_per_s"] =
-        benchmark::Counter(kSeconds, benchmark::Counter::kIsIterationInvariantRate);
+    CountAudioSeconds(state);
 }
 
 BENCHMARK(DecodeWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
