@@ -32,3 +32,11 @@ ZCBot_MoveLoop* CreateBotMoveLoop(const ZCPropertyMap& description, ZS_TRANSFORM
                               ReadPoint(description, kPositionEnd), ReadFloat(description, kTime),
                               ReadFloat(description, kDelay), ReadFloat(description, kDelayStep));
 }
+
+ZCBot_GuiShow* CreateBotGuiShow(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
+    return new ZCBot_GuiShow(widget, ReadFloat(description, kTime), ReadFloat(description, kDelay));
+}
+
+ZCBot_GuiHide* CreateBotGuiHide(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
+    return new ZCBot_GuiHide(widget, ReadFloat(description, kTime), ReadFloat(description, kDelay));
+}

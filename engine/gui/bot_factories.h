@@ -2,6 +2,8 @@
 
 #include "engine/core/property_map.h"
 #include "engine/core/transform.h"
+#include "engine/gui/bot_gui_hide.h"
+#include "engine/gui/bot_gui_show.h"
 #include "engine/gui/bot_move.h"
 #include "engine/gui/bot_move_loop.h"
 
@@ -12,3 +14,7 @@
 ZCBot_Move* CreateBotMove(const ZCPropertyMap& description, ZS_TRANSFORM* transform);
 // The same keys and "delay_step", the pause between legs.
 ZCBot_MoveLoop* CreateBotMoveLoop(const ZCPropertyMap& description, ZS_TRANSFORM* transform);
+// "time", "delay": a fade-in of the widget (hidden at once until it starts).
+ZCBot_GuiShow* CreateBotGuiShow(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget);
+// "time", "delay": a fade-out of the widget.
+ZCBot_GuiHide* CreateBotGuiHide(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget);
