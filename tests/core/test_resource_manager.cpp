@@ -45,8 +45,7 @@ protected:
         for (const std::string& path : mainFiles) fs::remove(path);
     }
 
-    // Writes a file under the test's folder; answers the repository-relative
-    // name of the folder holding it.
+    // Writes a file under the test's folder, making the folders on the way.
     void Write(const std::string& path, const std::string& bytes) {
         fs::create_directories(fs::path(resources + base + "/" + path).parent_path());
         WriteFileString(resources + base + "/" + path, bytes);
