@@ -16,9 +16,12 @@ namespace {
 
 int CloseCallback(void*) { return 0; }
 
-// The whole-mode PCM buffer grows in steps while decoding, so that a file
-// whose header claims a huge length costs only what it really decodes to.
+// The whole-mode PCM buffer grows while decoding, so that a file whose
+// header claims a huge length costs only what it really decodes to. It
+// starts at what the encoded size makes plausible: Vorbis rarely packs PCM
+// more than 64 times smaller.
 constexpr size_t kGrowBytes = 64 * 1024;
+constexpr size_t kPlausibleRatio = 64;
 
 // Every link of a chained stream must keep the first link's channel count:
 // OpenAL gets one format for the whole sound.
@@ -106,7 +109,8 @@ long ZCSound::Decode() {
     int bitstream = 0;
     while (filled < limit) {
         if (filled == pcm.size()) {
-            pcm.resize(std::min(limit, std::max(filled * 2, kGrowBytes)));
+            const size_t plausible = static_cast<size_t>(memory.size) * kPlausibleRatio;
+            pcm.resize(std::min(limit, std::max({filled * 2, kGrowBytes, plausible})));
         }
         const int room = static_cast<int>(std::min<size_t>(pcm.size() - filled, INT_MAX));
         const long n = ov_read(decoder, pcm.data() + filled, room, 0, 2, 1, &bitstream);

@@ -1,22 +1,15 @@
 #include "tools/fontgen/font_settings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
+
+#include "tools/common/settings_file.h"
 
 namespace fontgen {
 namespace {
 
 constexpr uint32_t kQuestionMark = 0x3F;
 constexpr uint32_t kLastCodePoint = 0x10FFFF;
-
-std::vector<std::string> SplitWords(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 bool ParseInt(const std::string& text, int base, long min, long max, long& value) {
   if (text.empty() || text.size() > 8) return false;
@@ -126,37 +119,16 @@ class SettingsParser {
 bool ParseFontSettings(const std::string& text, FontSettings& settings, std::string& error) {
   settings = FontSettings{};
   SettingsParser parser(settings);
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    const std::vector<std::string> words = SplitWords(line);
-    if (words.empty()) continue;
-    if (!parser.ParseLine(words)) {
-      error = "line " + std::to_string(number) + ": " + parser.error();
-      return false;
-    }
-  }
-  if (!parser.Finish()) {
-    error = parser.error();
-    return false;
-  }
-  return true;
+  return tools::ParseSettingsLines(text, parser, error);
 }
 
 bool LoadFontSettings(const std::string& path, FontSettings& settings, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!ParseFontSettings(text.str(), settings, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return tools::LoadSettingsFile(
+      path,
+      [&settings](const std::string& text, std::string& message) {
+        return ParseFontSettings(text, settings, message);
+      },
+      error);
 }
 
 }  // namespace fontgen

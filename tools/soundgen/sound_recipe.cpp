@@ -2,20 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <string>
+
+#include "tools/common/settings_file.h"
 
 namespace soundgen {
 namespace {
 
 using Words = std::vector<std::string>;
-
-Words SplitWords(const std::string& line) {
-  std::istringstream in(line.substr(0, line.find('#')));
-  Words words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 bool ParseNumber(const std::string& text, double min, double max, double& value) {
   size_t used = 0;
@@ -174,37 +168,16 @@ class SettingsParser {
 bool ParseSoundSettings(const std::string& text, SoundSettings& settings, std::string& error) {
   settings = SoundSettings{};
   SettingsParser parser(settings);
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    const Words words = SplitWords(line);
-    if (words.empty()) continue;
-    if (!parser.ParseLine(words)) {
-      error = "line " + std::to_string(number) + ": " + parser.error();
-      return false;
-    }
-  }
-  if (!parser.Finish()) {
-    error = parser.error();
-    return false;
-  }
-  return true;
+  return tools::ParseSettingsLines(text, parser, error);
 }
 
 bool LoadSoundSettings(const std::string& path, SoundSettings& settings, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot read " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!ParseSoundSettings(text.str(), settings, error)) {
-    error = path + ": " + error;
-    return false;
-  }
-  return true;
+  return tools::LoadSettingsFile(
+      path,
+      [&settings](const std::string& text, std::string& message) {
+        return ParseSoundSettings(text, settings, message);
+      },
+      error);
 }
 
 double RecipeLength(const SoundRecipe& recipe) {

@@ -1,0 +1,60 @@
+#pragma once
+// The line-based settings files of the data-set tools: one setting a line,
+// words separated by blanks, "#" starts a comment.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+// The words of a line, the comment left out.
+inline std::vector<std::string> SplitSettingsWords(const std::string& line) {
+  std::istringstream in(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// Hands the words of every line that has any to parser.ParseLine, then calls
+// parser.Finish. On failure sets error to the parser's message, prefixed
+// with the line for a line's failure.
+template <typename Parser>
+bool ParseSettingsLines(const std::string& text, Parser& parser, std::string& error) {
+  std::istringstream in(text);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    const std::vector<std::string> words = SplitSettingsWords(line);
+    if (words.empty()) continue;
+    if (!parser.ParseLine(words)) {
+      error = "line " + std::to_string(number) + ": " + parser.error();
+      return false;
+    }
+  }
+  if (!parser.Finish()) {
+    error = parser.error();
+    return false;
+  }
+  return true;
+}
+
+// Reads the file and parses its text with `parse` (text, error); a failure's
+// message names the file.
+template <typename Parse>
+bool LoadSettingsFile(const std::string& path, Parse parse, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot read " + path;
+    return false;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!parse(text.str(), error)) {
+    error = path + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tools
