@@ -25,13 +25,29 @@ void ZS_MATRIX::RotateXYZ(float angleX, float angleY, float angleZ) {
 }
 
 void ZS_MATRIX::FromTransform(const ZS_TRANSFORM& transform) {
-    *this = MatrixProduct(MatrixTranslation(transform.position.x, transform.position.y,
-                                            transform.position.z),
-                          *this);
-    RotateXYZ(transform.rotation.x, transform.rotation.y, transform.rotation.z);
-    *this = MatrixProduct(MatrixScaling(transform.scale.x, transform.scale.y, transform.scale.z),
-                          *this);
-    *this = MatrixProduct(MatrixTranslation(-transform.pivot.x, -transform.pivot.y, 0.0f), *this);
+    // The product Pivot x Scale x Rz x Ry x Rx x Translate written out: rows 0
+    // to 2 are the rotation's rows scaled, row 3 moves the pivot to the
+    // position. Every sprite and glyph builds one, so no general products.
+    ZS_MATRIX local;
+    local.RotateXYZ(transform.rotation.x, transform.rotation.y, transform.rotation.z);
+    const float scale[3] = {transform.scale.x, transform.scale.y, transform.scale.z};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) local.m[row][column] *= scale[row];
+    }
+    const float px = transform.pivot.x, py = transform.pivot.y;
+    local.m[3][0] = transform.position.x - px * local.m[0][0] - py * local.m[1][0];
+    local.m[3][1] = transform.position.y - px * local.m[0][1] - py * local.m[1][1];
+    local.m[3][2] = transform.position.z - px * local.m[0][2] - py * local.m[1][2];
+    *this = IsIdentity() ? local : MatrixProduct(local, *this);
+}
+
+bool ZS_MATRIX::IsIdentity() const {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (m[row][column] != (row == column ? 1.0f : 0.0f)) return false;
+        }
+    }
+    return true;
 }
 
 void ZS_MATRIX::TransformPoint(float& x, float& y, float& z) const {

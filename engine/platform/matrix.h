@@ -23,6 +23,8 @@ struct ZS_MATRIX {
     // the transform's position.
     void FromTransform(const ZS_TRANSFORM& transform);
 
+    bool IsIdentity() const;
+
     // The point (x, y, z, 1) as a row vector through this matrix; w is dropped.
     void TransformPoint(float& x, float& y, float& z) const;
 };

@@ -132,10 +132,12 @@ public:
     float GetMaxAnisotropy() const { return device.maxAnisotropy; }
 
 private:
+    bool MakeCurrent();
     void ApplyDefaultStates();
     void ApplyViewport();
     void BindTexture(ZCTexture* texture);
     void PrepareProgram();
+    void ClearDepthBeforeUse();
     void SetMode(int bit, bool on);
     void DeleteQueuedTextures();
     void DeleteTextureName(uint32_t name);
@@ -161,6 +163,7 @@ private:
     float zFar = 0.0f;
     uint32_t clearColor = kInitialClearColor;
     bool readyForFrame = true;
+    bool depthCleared = false;  // depth and stencil cleared since the last Clear
     ZCDelegate* const* deviceResetSlot = nullptr;
 
     // Batch: vertices already in world space, indices already offset.

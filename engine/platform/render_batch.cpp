@@ -91,6 +91,7 @@ void ZCRender::FlushBatch() {
 
     if (count > 0 && device.Exists()) {
         PrepareProgram();
+        if (currentState.word & ZS_RENDER_STATE::DEPTH_TEST) ClearDepthBeforeUse();
         if (currentTexture && currentTexture->HasPendingPixels()) BindTexture(currentTexture);
         // A fresh buffer store per draw: GL never waits for the previous draw
         // to finish reading (the role of discarding a dynamic buffer).
@@ -200,6 +201,14 @@ void ZCRender::PrepareProgram() {
         glUniformMatrix4fv(program.transformLocation, 1, GL_FALSE, &clipTransform.m[0][0]);
         program.transformVersion = transformVersion;
     }
+}
+
+void ZCRender::ClearDepthBeforeUse() {
+    if (depthCleared) return;
+    glClearDepth(1.0);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthCleared = true;
 }
 
 void ZCRender::SetWorldTransform(const ZS_TRANSFORM& transform) {

@@ -14,8 +14,7 @@ ZCRender::ZCRender()
 }
 
 ZCRender::~ZCRender() {
-    const bool current = device.Exists() &&
-                         SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(device.context)) == 0;
+    const bool current = device.Exists() && MakeCurrent();
     {
         std::lock_guard<std::mutex> guard(textureLock);
         for (ZCTexture* texture : textures) {
@@ -126,7 +125,7 @@ void ZCRender::ApplyViewport() {
 
 int ZCRender::BeginFrame() {
     if (!readyForFrame || !device.Exists()) return -1;
-    if (SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(device.context)) != 0) return 0;
+    if (!MakeCurrent()) return 0;
     DeleteQueuedTextures();
 
     int width = 0, height = 0;
@@ -149,6 +148,14 @@ int ZCRender::BeginFrame() {
     return 1;
 }
 
+bool ZCRender::MakeCurrent() {
+    // Another GL user in the process (a second renderer, SDL's own) may have
+    // taken the thread; switching is not free, so only when needed.
+    const auto context = static_cast<SDL_GLContext>(device.context);
+    if (SDL_GL_GetCurrentContext() == context && SDL_GL_GetCurrentWindow() == window) return true;
+    return SDL_GL_MakeCurrent(window, context) == 0;
+}
+
 int ZCRender::Clear() {
     if (!device.Exists()) return -1;
     const float a = static_cast<float>((clearColor >> 24) & 0xFF) / 255.0f;
@@ -156,16 +163,22 @@ int ZCRender::Clear() {
     const float g = static_cast<float>((clearColor >> 8) & 0xFF) / 255.0f;
     const float b = static_cast<float>(clearColor & 0xFF) / 255.0f;
     glClearColor(r, g, b, a);
-    glClearDepth(1.0);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Depth (to 1.0) and stencil (to 0) are cleared just before the first
+    // depth-tested draw: most frames never test depth, and a software
+    // rasteriser then saves clearing the buffers every frame.
+    depthCleared = false;
     return 1;
 }
 
 int ZCRender::EndFrame() {
     if (readyForFrame) return -1;
     if (batchVertexCount > 0) FlushBatch();
+    // The next frame binds its first texture afresh: a texture released on the
+    // loading thread meanwhile cannot linger as the current one.
+    BindTexture(nullptr);
     SDL_GL_SwapWindow(window);
+    depthCleared = false;  // a swap leaves depth and stencil undefined
     readyForFrame = true;
     return 0;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/delegate.h"
+#include "engine/platform/message_box.h"
 #include "engine/platform/render.h"
 #include "platform/support/render_fixture.h"
 
@@ -198,6 +200,11 @@ TEST(RenderDevice, FrameProtocolAndModeChanges) {
     delete slot;
 }
 
+std::string gMessage;
+void RecordMessage(const char* caption, const char* text) {
+    gMessage = std::string(caption) + ": " + text;
+}
+
 TEST(RenderDevice, NoContextMeansInitFails) {
     test::GLTestWindow plain(64, 64, false);
     ZCRender render;
@@ -205,6 +212,12 @@ TEST(RenderDevice, NoContextMeansInitFails) {
     EXPECT_EQ(render.BeginFrame(), -1);
     ZCRender without;
     EXPECT_EQ(without.Init(nullptr, 0.1f, 0.0f), -1);
+
+    // No default texture to stand in: the user is told, and nothing is made.
+    const MessageBoxFunction previous = SetMessageBoxFunction(RecordMessage);
+    EXPECT_EQ(without.LoadTextureFromFile(""), nullptr);
+    SetMessageBoxFunction(previous);
+    EXPECT_EQ(gMessage, "error: defaultTexture not exist!!!");
 }
 
 TEST(RenderDevice, LetterboxFollowsTheDesktopDrawable) {

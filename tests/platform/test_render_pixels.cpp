@@ -42,12 +42,13 @@ protected:
         fixture->render.DrawVertices(quad, texture, &state, 4, kQuadIndices, 6);
     }
 
-    // Flushes, reads the back buffer, saves it under the test's name, ends the frame.
-    TestImage Finish() {
+    // Flushes, reads the back buffer, saves it under the test's name (and the
+    // suffix), ends the frame.
+    TestImage Finish(const char* suffix = "") {
         fixture->render.FlushBatch();
         TestImage image = test::ReadBackBuffer(width, height);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        test::SaveTestImage(image, std::string(info->test_suite_name()) + "." + info->name());
+        test::SaveTestImage(image, std::string(info->test_suite_name()) + "." + info->name() + suffix);
         fixture->render.EndFrame();
         return image;
     }
@@ -205,6 +206,13 @@ TEST_F(RenderPixels, DepthTestAndLighting) {
     ExpectColor(image, 280, 280, 0, 0, 255);
     ExpectColor(image, 450, 150, 0, 0, 255);
     ExpectColor(image, 750, 50, 127, 127, 127, 1);
+
+    // The next frame starts with depth cleared: a far quad shows again.
+    ASSERT_EQ(render().BeginFrame(), 1);
+    FillQuad(quad, 50, 50, 250, 250, 0xFF00FF00);
+    render().DrawVertices(quad, nullptr, &depth, 4, kQuadIndices, 6);
+    const TestImage next = Finish(".next");
+    ExpectColor(next, 150, 150, 0, 255, 0);
 }
 
 class RenderPixelsDesktop : public RenderPixels {
