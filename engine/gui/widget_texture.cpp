@@ -1,0 +1,19 @@
+#include "engine/gui/widget_texture.h"
+
+#include "engine/core/resource_manager.h"
+#include "engine/graphics/mesh.h"
+#include "engine/platform/render.h"
+
+ZCTexture* DefaultWidgetTexture() { return gRender != nullptr ? gRender->GetDefaultTexture() : nullptr; }
+
+ZCTexture* AcquireWidgetTexture(const std::string& name) {
+    if (gResourceManager == nullptr) return DefaultWidgetTexture();
+    return gResourceManager->GetTexture(name.c_str());
+}
+
+void GiveBackWidgetTexture(ZOR::ZC_MESH& mesh) {
+    ZCTexture* defaultTexture = DefaultWidgetTexture();
+    if (mesh.texture == defaultTexture) return;
+    if (gResourceManager != nullptr && mesh.texture != nullptr) gResourceManager->ReleaseTexture(mesh.texture);
+    mesh.SetTexture(defaultTexture);
+}
