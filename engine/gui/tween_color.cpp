@@ -2,7 +2,6 @@
 
 #include "engine/core/result_codes.h"
 #include "engine/graphics/mesh.h"
-#include "engine/gui/tween_setup.h"
 #include "engine/platform/frame_clock.h"
 
 namespace ZOR {
@@ -15,21 +14,8 @@ int32_t Channel(uint32_t argb, int i) { return static_cast<int32_t>((argb >> (24
 }  // namespace
 
 ZC_BOT_COLOR::ZC_BOT_COLOR(ZC_MESH* tinted, uint32_t targetColor, float tweenTime, float startDelay)
-    : mesh(tinted), target(targetColor), delay(startDelay), timeLeft(tweenTime), time(tweenTime) {
-    SetUpTweenBot(*this, "bot_color");
+    : ZC_TWEEN_BOT("bot_color", startDelay), mesh(tinted), target(targetColor), timeLeft(tweenTime), time(tweenTime) {
     if (!(delay > 0.0f)) CaptureStart();
-}
-
-int32_t ZC_BOT_COLOR::Handle(int32_t message, float, float, float, intptr_t data) {
-    switch (message) {
-        case MSG_TICK: return OnTick();
-        case MSG_SET_CALLBACK: CopyCallbackRecord(finishRecord, data); break;
-        case MSG_STOP:
-            if (!finished) Finish();
-            break;
-        default: break;
-    }
-    return 0;
 }
 
 void ZC_BOT_COLOR::CaptureStart() {
@@ -37,13 +23,7 @@ void ZC_BOT_COLOR::CaptureStart() {
     for (int i = 0; i < 4; ++i) difference[i] = Channel(target, i) - Channel(start, i);
 }
 
-int32_t ZC_BOT_COLOR::OnTick() {
-    if (finished) return RESULT_FINISHED;
-    if (delay > 0.0f) {
-        delay -= gFrameDelta;
-        if (!(delay > 0.0f)) CaptureStart();
-        return 0;
-    }
+int32_t ZC_BOT_COLOR::Step() {
     if (timeLeft > 0.0f) {
         uint32_t color = 0;
         for (int i = 0; i < 4; ++i) {

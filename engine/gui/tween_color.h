@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/core/base_object.h"
-#include "engine/core/delegate.h"
+#include "engine/gui/tween_bot.h"
 
 namespace ZOR {
 
@@ -12,30 +11,25 @@ class ZC_MESH;
 // Tweens a mesh's colour, channel by channel, to a target after a start
 // delay; window transitions fade with it. The colour is read from the
 // mesh's first vertex and written to all of them.
-class ZC_BOT_COLOR : public ZC_BASE {
+class ZC_BOT_COLOR : public ZC_TWEEN_BOT {
 public:
     // The mesh is not owned and must outlive the bot or be stopped first.
     // With no delay the start colour is read at once.
+    // MSG_STOP jumps to the target.
     ZC_BOT_COLOR(ZC_MESH* mesh, uint32_t target, float time, float delay);
-
-    // MSG_TICK, MSG_SET_CALLBACK (the finish record), MSG_STOP (jump to the target).
-    int32_t Handle(int32_t message, float a, float b, float c, intptr_t data) override;
 
     ZC_MESH* mesh = nullptr;
     uint32_t target = 0;
     uint32_t start = 0;
     int32_t difference[4] = {};  // alpha, red, green, blue: target - start
-    float delay = 0.0f;
     float elapsed = 0.0f;
     float timeLeft = 0.0f;
     float time = 0.0f;
-    ZCDelegate finishRecord;
-    bool finished = false;  // later ticks answer RESULT_FINISHED and touch nothing
 
 private:
-    int32_t OnTick();
-    void CaptureStart();
-    void Finish();
+    void CaptureStart() override;
+    int32_t Step() override;
+    void Finish() override;
 };
 
 }  // namespace ZOR
