@@ -104,26 +104,22 @@ struct Environment {
     }
 };
 
-void EngineQuads(benchmark::State& state) {
-    Environment& env = Environment::Get();
-    ZCRender& render = *env.render;
-    const std::vector<Placement> scene = Scene(static_cast<int>(state.range(0)));
-    ZS_VERTEX quad[4] = {};
-    const float corners[4][2] = {{0, 0}, {kQuadSide, 0}, {kQuadSide, kQuadSide}, {0, kQuadSide}};
-    for (int i = 0; i < 4; ++i) {
-        quad[i].SetPosition(corners[i][0], corners[i][1], 0.0f);
-        quad[i].SetColor(0xFFFFFFFF);
-        quad[i].SetTexCoord(corners[i][0] / kQuadSide, corners[i][1] / kQuadSide);
+// One frame of the engine's renderer: every quad placed through its own world
+// transform, as sprites are.
+class EngineFrame {
+public:
+    explicit EngineFrame(const std::vector<Placement>& scene) : scene(scene) {
+        const float corners[4][2] = {{0, 0}, {kQuadSide, 0}, {kQuadSide, kQuadSide}, {0, kQuadSide}};
+        for (int i = 0; i < 4; ++i) {
+            quad[i] = ZS_VERTEX{};
+            quad[i].SetPosition(corners[i][0], corners[i][1], 0.0f);
+            quad[i].SetColor(0xFFFFFFFF);
+            quad[i].SetTexCoord(corners[i][0] / kQuadSide, corners[i][1] / kQuadSide);
+        }
     }
-    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
-    // A textured, alpha-blended quad with linear filtering, as SDL draws.
-    const ZS_RENDER_STATE word(0x2422 | ZS_RENDER_STATE::SECOND_CAMERA);
-    ZS_TRANSFORM transform;
-    uint32_t pixel = 0;
-    double cpu = 0.0;
 
-    for (auto _ : state) {
-        const double start = ThreadCpuMilliseconds();
+    void Draw(Environment& env) {
+        ZCRender& render = *env.render;
         render.BeginFrame();
         for (const Placement& p : scene) {
             transform.SetPosition(p.x, p.y, 0.0f);
@@ -133,42 +129,84 @@ void EngineQuads(benchmark::State& state) {
         render.FlushBatch();
         glReadPixels(512, 384, 1, 1, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &pixel);
         render.EndFrame();
-        cpu += ThreadCpuMilliseconds() - start;
     }
-    benchmark::DoNotOptimize(pixel);
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["draw_calls"] = render.GetDrawCounter().drawCalls;
-    state.counters["main_cpu_ms"] = cpu / frames;
-}
 
-void SdlQuads(benchmark::State& state) {
-    Environment& env = Environment::Get();
-    const std::vector<Placement> scene = Scene(static_cast<int>(state.range(0)));
-    SDL_Renderer* renderer = env.sdlRenderer;
     uint32_t pixel = 0;
-    const SDL_Rect probe{512, 384, 1, 1};
-    double cpu = 0.0;
 
-    for (auto _ : state) {
-        const double start = ThreadCpuMilliseconds();
+private:
+    const std::vector<Placement>& scene;
+    ZS_VERTEX quad[4];
+    const uint16_t indices[6] = {0, 1, 2, 0, 2, 3};
+    // A textured, alpha-blended quad with linear filtering, as SDL draws.
+    const ZS_RENDER_STATE word{0x2422 | ZS_RENDER_STATE::SECOND_CAMERA};
+    ZS_TRANSFORM transform;
+};
+
+// The same frame through SDL's renderer.
+class SdlFrame {
+public:
+    explicit SdlFrame(const std::vector<Placement>& scene) : scene(scene) {}
+
+    void Draw(Environment& env) {
+        SDL_Renderer* renderer = env.sdlRenderer;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         for (const Placement& p : scene) {
             const SDL_FRect to{p.x, p.y, kQuadSide, kQuadSide};
             SDL_RenderCopyF(renderer, env.sdlTextures[p.texture], nullptr, &to);
         }
+        const SDL_Rect probe{512, 384, 1, 1};
         SDL_RenderReadPixels(renderer, &probe, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         SDL_RenderPresent(renderer);
+    }
+
+    uint32_t pixel = 0;
+
+private:
+    const std::vector<Placement>& scene;
+};
+
+// Frames of one renderer; one frame first outside the timing, which compiles
+// the driver's shaders and sizes its buffers.
+template <class Frame>
+void Frames(benchmark::State& state) {
+    Environment& env = Environment::Get();
+    const std::vector<Placement> scene = Scene(static_cast<int>(state.range(0)));
+    Frame frame(scene);
+    frame.Draw(env);
+    double cpu = 0.0;
+    for (auto _ : state) {
+        const double start = ThreadCpuMilliseconds();
+        frame.Draw(env);
         cpu += ThreadCpuMilliseconds() - start;
     }
-    benchmark::DoNotOptimize(pixel);
+    benchmark::DoNotOptimize(frame.pixel);
     state.counters["main_cpu_ms"] = cpu / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(EngineQuads)->Arg(1000)->Arg(10000)->Arg(50000)
-    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(SdlQuads)->Arg(1000)->Arg(10000)->Arg(50000)
-    ->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+void EngineQuads(benchmark::State& state) {
+    Frames<EngineFrame>(state);
+    state.counters["draw_calls"] = Environment::Get().render->GetDrawCounter().drawCalls;
+}
+
+void SdlQuads(benchmark::State& state) { Frames<SdlFrame>(state); }
+
+// Side by side at each N, so that both meet the same machine load.
+void Register(const char* name, void (*function)(benchmark::State&), int64_t count) {
+    benchmark::RegisterBenchmark(name, function)
+        ->Arg(count)
+        ->Unit(benchmark::kMillisecond)
+        ->MeasureProcessCPUTime()
+        ->UseRealTime();
+}
+
+const bool kRegistered = [] {
+    for (int64_t count : {1000, 10000, 50000}) {
+        Register("EngineQuads", EngineQuads, count);
+        Register("SdlQuads", SdlQuads, count);
+    }
+    return true;
+}();
 
 }  // namespace
 

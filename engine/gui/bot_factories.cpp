@@ -40,3 +40,7 @@ ZCBot_GuiShow* CreateBotGuiShow(const ZCPropertyMap& description, ZOR::ZC_GUI_OB
 ZCBot_GuiHide* CreateBotGuiHide(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
     return new ZCBot_GuiHide(widget, ReadFloat(description, kTime), ReadFloat(description, kDelay));
 }
+
+ZCBot_Animation* CreateBotAnimation(const ZCPropertyMap& description, ZOR::G_ANIMATION* animation) {
+    return new ZCBot_Animation(animation, ReadFloat(description, kDelay));
+}

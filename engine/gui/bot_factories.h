@@ -2,6 +2,7 @@
 
 #include "engine/core/property_map.h"
 #include "engine/core/transform.h"
+#include "engine/gui/bot_animation.h"
 #include "engine/gui/bot_gui_hide.h"
 #include "engine/gui/bot_gui_show.h"
 #include "engine/gui/bot_move.h"
@@ -18,3 +19,5 @@ ZCBot_MoveLoop* CreateBotMoveLoop(const ZCPropertyMap& description, ZS_TRANSFORM
 ZCBot_GuiShow* CreateBotGuiShow(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget);
 // "time", "delay": a fade-out of the widget.
 ZCBot_GuiHide* CreateBotGuiHide(const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget);
+// "delay": the animation plays from its start after it.
+ZCBot_Animation* CreateBotAnimation(const ZCPropertyMap& description, ZOR::G_ANIMATION* animation);

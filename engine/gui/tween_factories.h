@@ -4,6 +4,7 @@
 
 #include "engine/core/delegate.h"
 #include "engine/core/transform.h"
+#include "engine/gui/tween_color.h"
 #include "engine/gui/tween_move.h"
 #include "engine/gui/tween_sleep.h"
 #include "engine/gui/tween_transform.h"
@@ -11,6 +12,8 @@
 // The tween bots window transitions and the slide effect make. Each answers
 // a new bot; the caller adds it to an object list, which then owns it.
 
+// A tween of the mesh's colour to the target ARGB colour.
+ZOR::ZC_BOT_COLOR* CreateBotColor(ZOR::ZC_MESH* mesh, uint32_t target, float time, float delay);
 // A move of the transform's position to (x, y, z); speed 0 gives a timed move.
 ZOR::ZC_BOT_MOVE* CreateBotMoveTo(ZS_TRANSFORM* transform, float time, float speed, float x, float y, float z,
                                   float delay);

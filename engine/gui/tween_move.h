@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "engine/core/base_object.h"
-#include "engine/core/delegate.h"
 #include "engine/core/transform.h"
 #include "engine/core/vector3.h"
+#include "engine/gui/tween_bot.h"
 
 namespace ZOR {
 
@@ -13,28 +12,23 @@ namespace ZOR {
 // either in a given time or, for time 0, at a speed. The first tick after the
 // delay shows the start position; the point is reached one tick after the
 // elapsed time passes the time.
-class ZC_BOT_MOVE : public ZC_BASE {
+class ZC_BOT_MOVE : public ZC_TWEEN_BOT {
 public:
     // The transform is not owned and must outlive the bot or be stopped
     // first. Time 0 means distance / speed, or 1 second when speed is 0 too.
+    // MSG_STOP jumps to the end.
     ZC_BOT_MOVE(ZS_TRANSFORM* transform, float time, float speed, float x, float y, float z, float delay);
-
-    // MSG_TICK, MSG_SET_CALLBACK (the finish record), MSG_STOP (jump to the end).
-    int32_t Handle(int32_t message, float a, float b, float c, intptr_t data) override;
 
     ZS_TRANSFORM* transform = nullptr;  // dropped when the bot finishes
     ZS_VECTOR3 start;
     ZS_VECTOR3 target;
-    float delay = 0.0f;
     float elapsed = 0.0f;
     float time = 0.0f;
-    ZCDelegate finishRecord;
-    bool finished = false;  // later ticks answer RESULT_FINISHED and touch nothing
 
 private:
-    int32_t OnTick();
-    void CaptureStart();
-    void Finish();
+    void CaptureStart() override;
+    int32_t Step() override;
+    void Finish() override;
 };
 
 }  // namespace ZOR

@@ -2,7 +2,6 @@
 
 #include "engine/core/interpolation.h"
 #include "engine/core/result_codes.h"
-#include "engine/gui/tween_setup.h"
 #include "engine/platform/frame_clock.h"
 
 namespace ZOR {
@@ -21,22 +20,11 @@ void CopyParts(ZS_TRANSFORM& to, const ZS_TRANSFORM& from) {
 
 ZC_BOT_TRANSFORM::ZC_BOT_TRANSFORM(ZS_TRANSFORM* targetTransform, const ZS_TRANSFORM& endTransform, float tweenTime,
                                    float startDelay)
-    : target(targetTransform), delay(startDelay), time(tweenTime) {
-    SetUpTweenBot(*this, "bot_transform");
+    : ZC_TWEEN_BOT("bot_transform", startDelay), target(targetTransform), time(tweenTime) {
     ZS_TRANSFORM global;
     endTransform.GetGlobal(global);
     CopyParts(end, global);
     if (!(delay > 0.0f)) CaptureStart();
-}
-
-int32_t ZC_BOT_TRANSFORM::Handle(int32_t message, float, float, float, intptr_t data) {
-    switch (message) {
-        case MSG_TICK: return OnTick();
-        case MSG_SET_CALLBACK: CopyCallbackRecord(finishRecord, data); break;
-        case MSG_STOP: Finish(); break;
-        default: break;
-    }
-    return 0;
 }
 
 void ZC_BOT_TRANSFORM::SetFinishCallback(const ZCDelegate& record) { finishRecord = record; }
@@ -51,13 +39,7 @@ void ZC_BOT_TRANSFORM::CaptureStart() {
     ZCDelegate::Invoke(&startRecord, 0);
 }
 
-int32_t ZC_BOT_TRANSFORM::OnTick() {
-    if (finished) return RESULT_FINISHED;
-    if (delay > 0.0f) {
-        delay -= gFrameDelta;
-        if (!(delay > 0.0f)) CaptureStart();
-        return 0;
-    }
+int32_t ZC_BOT_TRANSFORM::Step() {
     elapsed += gFrameDelta;
     // A zero or broken time ends at once rather than dividing by zero.
     if (!(time > 0.0f) || elapsed > time) {

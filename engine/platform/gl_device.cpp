@@ -118,8 +118,14 @@ void ZS_GL_DEVICE::CreateSamplers() {
     }
 }
 
-void ZS_GL_DEVICE::Destroy() {
+void ZS_GL_DEVICE::Destroy(bool contextCurrent) {
     if (!context) return;
+    if (contextCurrent) DeleteObjects();
+    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
+    *this = ZS_GL_DEVICE();  // the names died with the context
+}
+
+void ZS_GL_DEVICE::DeleteObjects() {
     for (auto& byFilter : samplers) {
         for (auto& byWrapU : byFilter) {
             for (GLuint& sampler : byWrapU) {
@@ -133,7 +139,4 @@ void ZS_GL_DEVICE::Destroy() {
     if (vertexArray != 0) glDeleteVertexArrays(1, &vertexArray);
     indexBuffer = vertexBuffer = vertexArray = 0;
     for (ZS_GL_PROGRAM& program : programs) program.Destroy();
-    SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context));
-    context = nullptr;
-    maxAnisotropy = 0.0f;
 }

@@ -25,7 +25,9 @@ struct ZS_GL_DEVICE {
     // Creates the context (a 3.3 core profile, else a 3.3 compatibility one)
     // and the objects; false, with nothing kept, when no attempt succeeds.
     bool Create(SDL_Window* window);
-    void Destroy();
+    // Deletes the objects (only while the context is current: otherwise they
+    // go with the context) and the context.
+    void Destroy(bool contextCurrent = true);
     bool Exists() const { return context != nullptr; }
 
     uint32_t Sampler(ZE_TEXTURE_FILTER filter, bool wrapU, bool wrapV) const {
@@ -35,5 +37,6 @@ struct ZS_GL_DEVICE {
 private:
     bool CreateContext(SDL_Window* window, int profileMask);
     bool CreateObjects();
+    void DeleteObjects();
     void CreateSamplers();
 };

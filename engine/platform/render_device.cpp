@@ -25,7 +25,7 @@ ZCRender::~ZCRender() {
         textures.clear();
     }
     if (current) DeleteQueuedTextures();
-    device.Destroy();
+    device.Destroy(current);
     if (gRender == this) gRender = nullptr;
 }
 
