@@ -79,6 +79,8 @@ public:
     // Top of the text block for the hot spot's row.
     float GetBlockOffsetY(const wchar_t* text) const;
     uint32_t GetLineHeight() const { return lineHeight; }
+    // Overrides the description's line height until the font is set up again.
+    void SetLineHeight(uint32_t value) { lineHeight = value; }
 
     void SetColor(uint32_t argb) { color = argb; }
     void SetColorF(const ZOR::ZS_COLORf& value) { color = value.GetARGB(); }
