@@ -90,10 +90,7 @@ void ZC_GUI_PANEL9::LoadResources() {
     if (!made) {
         Make();
     } else {
-        for (int i = 0; i < kPieces; ++i) {
-            ZCMeshQuad& mesh = *meshes[static_cast<size_t>(i)];
-            if (mesh.texture == DefaultWidgetTexture()) mesh.SetTexture(AcquireWidgetTexture(textureNames[static_cast<size_t>(i)]));
-        }
+        for (size_t i = 0; i < meshes.size(); ++i) RestoreWidgetTexture(*meshes[i], textureNames[i]);
     }
     OnAlphaChanged(alpha);
 }
