@@ -82,3 +82,60 @@ TEST_F(Cursor, DrawsNothingWithoutSpriteOrWhenHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The cursor the game ships, read from the staged data set through a
+// resource manager that mounts its repository, drawn over a grey backdrop.
+class ShippedCursor : public test::ResourceFixture {
+protected:
+    static constexpr uint32_t kBackdrop = 0xFF808080u;
+
+    void SetUp() override {
+        test::ResourceFixture::SetUp();
+        saved = gMousePosition;
+        gMousePosition = &pointer;
+        ASSERT_EQ(manager->Load("data/share/main/other"), 1);
+        render().SetClearColor(kBackdrop);
+        render().Clear();
+    }
+    void TearDown() override {
+        gMousePosition = saved;
+        test::ResourceFixture::TearDown();
+    }
+
+    ZS_POINT pointer;
+    ZS_POINT* saved = nullptr;
+    gCursor cursor;
+};
+
+TEST_F(ShippedCursor, DrawsTheArrowWithItsTipAtThePointer) {
+    ASSERT_TRUE(cursor.Load("data/share/main/other gCursor.xml"));
+    ASSERT_NE(cursor.sprite, nullptr);
+    EXPECT_EQ(cursor.sprite->GetTexturePath(), "data/share/main/other cursor.png");
+    cursor.LoadTexture();
+    EXPECT_EQ(Uses("data/share/main/other cursor.png"), 1);
+    // The image's own size, not the default texture's.
+    EXPECT_EQ(cursor.sprite->GetWidth(), 20.0f);
+    EXPECT_EQ(cursor.sprite->GetHeight(), 30.0f);
+    pointer = ZS_POINT(300, 200);
+    cursor.Draw();
+    const test::TestImage image = Finish();
+    const test::PixelBox box = test::FindDrawn(image, kBackdrop);
+    ASSERT_FALSE(box.empty);
+    // Nothing above or left of the pointer; the arrow reaches down and right.
+    EXPECT_EQ(box.left, 300);
+    EXPECT_EQ(box.top, 200);
+    EXPECT_GT(box.right, 310);
+    EXPECT_LE(box.right, 320);
+    EXPECT_GT(box.bottom, 220);
+    EXPECT_LE(box.bottom, 230);
+    // The tip: the dark rim on the pointer's own pixel. The camera's mapping
+    // is not exactly one texel a pixel, so edges are filtered: dark, not black.
+    EXPECT_LT(image.Red(300, 200), 0x40);
+    EXPECT_LT(image.Red(300, 210), 0x60);  // rim along the left edge
+    EXPECT_EQ(test::Rgb(image, 304, 210), 0xFFFFFFu);  // inside the arrow
+    EXPECT_EQ(test::Rgb(image, 315, 203), kBackdrop & 0xFFFFFFu);  // clear past the diagonal
+}
+
+}  // namespace
