@@ -10,17 +10,13 @@
 
 namespace {
 
-class Cursor : public test::ResourceFixture {
+// A resource fixture whose input pointer position is the test's own.
+class CursorFixture : public test::ResourceFixture {
 protected:
     void SetUp() override {
         test::ResourceFixture::SetUp();
         saved = gMousePosition;
         gMousePosition = &pointer;
-        WritePng("arrow.png", 12, 20, std::vector<uint32_t>(12 * 20, 0xFFFFFFFF));
-        WritePng("hand.png", 16, 16, std::vector<uint32_t>(16 * 16, 0xFF00FF00));
-        Write("arrow.xml", "<cursor><file>" + Name("arrow.png") + "</file><other>x</other></cursor>");
-        Write("hand.xml", "<any><file>" + Name("hand.png") + "</file></any>");
-        Mount();
     }
     void TearDown() override {
         gMousePosition = saved;
@@ -30,6 +26,18 @@ protected:
     ZS_POINT pointer;
     ZS_POINT* saved = nullptr;
     gCursor cursor;
+};
+
+class Cursor : public CursorFixture {
+protected:
+    void SetUp() override {
+        CursorFixture::SetUp();
+        WritePng("arrow.png", 12, 20, std::vector<uint32_t>(12 * 20, 0xFFFFFFFF));
+        WritePng("hand.png", 16, 16, std::vector<uint32_t>(16 * 16, 0xFF00FF00));
+        Write("arrow.xml", "<cursor><file>" + Name("arrow.png") + "</file><other>x</other></cursor>");
+        Write("hand.xml", "<any><file>" + Name("hand.png") + "</file></any>");
+        Mount();
+    }
 };
 
 TEST_F(Cursor, IsDrawnWithItsCornerAtThePointer) {
@@ -81,32 +89,18 @@ TEST_F(Cursor, DrawsNothingWithoutSpriteOrWhenHidden) {
     EXPECT_EQ(DrawCalls(), 1);
 }
 
-}  // namespace
-
-namespace {
-
 // The cursor the game ships, read from the staged data set through a
 // resource manager that mounts its repository, drawn over a grey backdrop.
-class ShippedCursor : public test::ResourceFixture {
+class ShippedCursor : public CursorFixture {
 protected:
     static constexpr uint32_t kBackdrop = 0xFF808080u;
 
     void SetUp() override {
-        test::ResourceFixture::SetUp();
-        saved = gMousePosition;
-        gMousePosition = &pointer;
+        CursorFixture::SetUp();
         ASSERT_EQ(manager->Load("data/share/main/other"), 1);
         render().SetClearColor(kBackdrop);
         render().Clear();
     }
-    void TearDown() override {
-        gMousePosition = saved;
-        test::ResourceFixture::TearDown();
-    }
-
-    ZS_POINT pointer;
-    ZS_POINT* saved = nullptr;
-    gCursor cursor;
 };
 
 TEST_F(ShippedCursor, DrawsTheArrowWithItsTipAtThePointer) {
