@@ -2,13 +2,25 @@
 
 #include <pugixml.hpp>
 
-// SEAM: the GUI description loader (LoadGuiTree) and the image widget are
-// not in the engine yet. Until they are, a window's "GUI" element adds no
-// widgets (the tree's draw lists are still rebuilt, so widgets added in code
-// draw) and "animation" bots are not made.
+#include "engine/graphics/localization.h"
+#include "engine/gui/bot_factories.h"
+#include "engine/gui/gui_image.h"
+#include "engine/gui/gui_wlabel.h"
+
+// SEAM: the GUI description loader (LoadGuiTree) is not in the engine yet;
+// when it is, LoadWindowGui calls it. Until then a window's "GUI" element
+// adds no widgets (the draw lists are still rebuilt, so widgets added in
+// code draw).
 void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node&) { tree.RebuildDrawLists(); }
 
-void AddAnimationBot(ZCBotList&, const ZCPropertyMap&, ZOR::ZC_GUI_OBJECT*) {}
+// Only an image widget has an animation; any other widget makes no bot.
+void AddAnimationBot(ZCBotList& bots, const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
+    auto* image = dynamic_cast<ZOR::ZC_GUI_IMAGE*>(widget);
+    if (image != nullptr) bots.Add(CreateBotAnimation(description, image->GetSprite()));
+}
 
-// SEAM: the label widget is not in the engine yet; labels keep their texts.
-void TranslateLabel(ZOR::ZC_GUI_OBJECT*, const ZCLocalization&) {}
+void TranslateLabel(ZOR::ZC_GUI_OBJECT* widget, const ZCLocalization& localization) {
+    auto* label = dynamic_cast<ZOR::ZC_GUI_WLABEL*>(widget);
+    if (label == nullptr) return;
+    label->SetText(localization.TranslateWide(pugi::as_utf8(label->GetText())));
+}
