@@ -49,3 +49,40 @@ function(zor_test_suite name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# zor_recipe_generator(TOOL SETTINGS ENTRY EXTENSION WHAT): a data-set tool
+# that makes one file per recipe of its settings file at build time. The
+# settings name the repository ("repository data/...") and each recipe on a
+# line "ENTRY NAME ..."; the tool, run as "TOOL SETTINGS FOLDER", writes
+# NAME.EXTENSION into the repository's folder of the staged data set.
+function(zor_recipe_generator tool settings entry extension what)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${settings})
+  file(STRINGS ${settings} lines)
+  set(repository "")
+  set(names "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    if(line MATCHES "^[ \t]*repository[ \t]+([^ \t]+)")
+      set(repository ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^[ \t]*${entry}[ \t]+([^ \t]+)")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  # Resource names start at the folder that holds the staged data set.
+  get_filename_component(settings_name ${settings} NAME)
+  if(NOT repository MATCHES "^data/(.+)$")
+    message(FATAL_ERROR "${settings_name}: the repository must lie inside the data set (data/...)")
+  endif()
+  set(folder ${ZOR_DATA_OUT}/${CMAKE_MATCH_1})
+  set(outputs "")
+  foreach(name IN LISTS names)
+    list(APPEND outputs ${folder}/${name}.${extension})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${tool} ${settings} ${folder}
+    DEPENDS ${tool} ${settings}
+    COMMENT "Generating the data set's ${what}" VERBATIM)
+  add_custom_target(zor_${what} DEPENDS ${outputs})
+  add_dependencies(zor_data zor_${what})
+endfunction()
