@@ -10,6 +10,10 @@ int32_t AttributeSigned(const pugi::xml_node& node, const char* name) {
     return ParseCInt32(node.attribute(name).value());
 }
 
+float AttributeFloat(const pugi::xml_node& node, const char* name) {
+    return ParseCFloat(node.attribute(name).value());
+}
+
 pugi::xml_node FontDescriptionRoot(const pugi::xml_node& node) {
     if (node.type() != pugi::node_document) return node;
     for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {

@@ -13,6 +13,8 @@
 uint32_t AttributeUnsigned(const pugi::xml_node& node, const char* name);
 // strtol of a 32-bit C library: out of range saturates.
 int32_t AttributeSigned(const pugi::xml_node& node, const char* name);
+// atof, narrowed to float.
+float AttributeFloat(const pugi::xml_node& node, const char* name);
 
 // The element that holds a font description's parts: the document's root
 // element for a document, the node itself otherwise.

@@ -72,8 +72,8 @@ void ZC_GUI_CHECKBOX_IOS::LoadResources() {
     if (!made) {
         Make();
     } else {
-        if (panel->texture == DefaultWidgetTexture()) panel->SetTexture(AcquireWidgetTexture(panelTexture));
-        if (knob->texture == DefaultWidgetTexture()) knob->SetTexture(AcquireWidgetTexture(knobTexture));
+        RestoreWidgetTexture(*panel, panelTexture);
+        RestoreWidgetTexture(*knob, knobTexture);
     }
     OnAlphaChanged(alpha);
 }

@@ -2,12 +2,11 @@
 
 #include "engine/graphics/hot_spot.h"
 #include "engine/gui/widget_texture.h"
-#include "engine/platform/input.h"
 
 namespace ZOR {
 
 ZC_GUI_PANEL::ZC_GUI_PANEL(int32_t id, const std::string& textureNameValue)
-    : ZC_GUI_OBJECT(id), textureName(textureNameValue), hitArea(ZCHitArea::RECTANGLE, 0, 0, transform) {
+    : ZC_GUI_PANEL_GRAB(id, true), textureName(textureNameValue) {
     typeCode = GUI_TYPE_PANEL;
 }
 
@@ -50,43 +49,6 @@ void ZC_GUI_PANEL::ReleaseResources() {
 
 void ZC_GUI_PANEL::OnAlphaChanged(float value) {
     if (mesh) mesh->SetAlpha(value);
-}
-
-ZS_GUI_EVENT* ZC_GUI_PANEL::OnPointerMove() {
-    ZS_GUI_EVENT* answer = nullptr;
-    const bool inside = hitArea.Contains(static_cast<float>(cursorX), static_cast<float>(cursorY));
-    if (inside && !over) {
-        over = true;
-        answer = Report(EVENT_ENTER, enterRecord);
-    } else if (!inside && over) {
-        over = false;
-        answer = Report(EVENT_LEAVE, leaveRecord);
-    }
-    if (grabbed && movable) {
-        SetPosition(static_cast<float>(cursorX - grabOffsetX), static_cast<float>(cursorY - grabOffsetY), 0.0f);
-        ZCDelegate::Invoke(grabRecord.get(), reinterpret_cast<intptr_t>(this));
-        answer = Report(EVENT_DRAG);
-    }
-    return answer;
-}
-
-ZS_GUI_EVENT* ZC_GUI_PANEL::OnPointerDown() {
-    if (gInput == nullptr || !gInput->IsPressedNow(1)) return nullptr;
-    if (!over) {
-        focus = false;
-        return nullptr;
-    }
-    grabOffsetX = cursorX - static_cast<int32_t>(transform->position.x);
-    grabOffsetY = cursorY - static_cast<int32_t>(transform->position.y);
-    grabbed = true;
-    focus = true;
-    return Report(EVENT_PRESS, pressRecord);
-}
-
-ZS_GUI_EVENT* ZC_GUI_PANEL::OnPointerUp() {
-    if (!over || !focus || gInput == nullptr || !gInput->IsReleasedNow(1)) return nullptr;
-    grabbed = false;
-    return Report(EVENT_CLICK, clickRecord);
 }
 
 }  // namespace ZOR

@@ -107,8 +107,8 @@ void ZC_GUI_SIMPLE_SLIDER::LoadResources() {
         // A value set before the meshes existed places the runner now.
         SetValue(value);
     } else {
-        if (progress->texture == DefaultWidgetTexture()) progress->SetTexture(AcquireWidgetTexture(progressTexture));
-        if (runner->texture == DefaultWidgetTexture()) runner->SetTexture(AcquireWidgetTexture(runnerTexture));
+        RestoreWidgetTexture(*progress, progressTexture);
+        RestoreWidgetTexture(*runner, runnerTexture);
     }
     OnAlphaChanged(alpha);
 }

@@ -17,3 +17,7 @@ void GiveBackWidgetTexture(ZOR::ZC_MESH& mesh) {
     if (gResourceManager != nullptr && mesh.texture != nullptr) gResourceManager->ReleaseTexture(mesh.texture);
     mesh.SetTexture(defaultTexture);
 }
+
+void RestoreWidgetTexture(ZOR::ZC_MESH& mesh, const std::string& name) {
+    if (mesh.texture == DefaultWidgetTexture()) mesh.SetTexture(AcquireWidgetTexture(name));
+}

@@ -18,3 +18,7 @@ ZCTexture* DefaultWidgetTexture();
 // Gives the mesh's texture back to the resource manager and puts the default
 // texture on the mesh; nothing for a mesh that already shows the default.
 void GiveBackWidgetTexture(ZOR::ZC_MESH& mesh);
+
+// Puts the named texture back on a mesh that shows the default texture (after
+// a release); a mesh holding a texture of its own is left alone.
+void RestoreWidgetTexture(ZOR::ZC_MESH& mesh, const std::string& name);

@@ -3,7 +3,12 @@
 #include "engine/core/delegate.h"
 #include "engine/gui/gui_button5.h"
 #include "engine/gui/gui_checkbox5.h"
+#include <fstream>
+
 #include "engine/gui/gui_panel.h"
+#include "engine/gui/gui_simple_slider.h"
+#include "engine/gui/gui_wlabel.h"
+#include "engine/graphics/hot_spot.h"
 #include "gui/support/bot_frames.h"
 #include "gui/support/widget_fixture.h"
 
@@ -35,6 +40,14 @@ protected:
         WriteStrip("panel.png", 200, 100, {kPanel});
         WriteStrip("button.png", 40, 20, {kRed, kGreen, kBlue, kGrey, kWhite});
         WriteStrip("box.png", 16, 16, {kRed, kGreen, kBlue, kWhite, kGrey});
+        // A slider track of 120 x 10 (grey | yellow) with an 8 x 14 runner, and a
+        // label in a one-glyph font whose "A" is an 8 x 12 white block.
+        WriteStrip("slider_track.png", 120, 10, {kGrey, 0xFFFFFF00u});
+        WriteStrip("slider_runner.png", 8, 14, {kBlue});
+        WriteStrip("glyph.png", 8, 12, {kWhite});
+        std::ofstream(folder + "/glyph.xml") << R"(<font><info face="block"/>
+<common lineHeight="12" base="10" scaleW="8" scaleH="12"/>
+<chars><char id="65" x="0" y="0" width="8" height="12" xoffset="0" yoffset="0" xadvance="10"/></chars></font>)";
         MountImages();
         panel = new ZC_GUI_PANEL(1, "panel.png");
         panel->SetPosition(300, 200, 0);
@@ -195,6 +208,31 @@ TEST_F(Widgets, DrawsEveryWidgetAndShowsTheStateFrames) {
     EXPECT_EQ(image.At(350, 200) & 0xFFFFFF, kWhite & 0xFFFFFF);  // the mark over the box
     panel->SetVisible(false);
     EXPECT_EQ(DrawTreeCounted(), 0);
+}
+
+TEST_F(Widgets, PanelWithButtonCheckboxSliderAndLabelReadBack) {
+    auto* slider = new ZOR::ZC_GUI_SIMPLE_SLIDER(4, "slider_track.png", "slider_runner.png");
+    slider->SetPosition(0, 30, 0);
+    slider->SetValue(0.5f);
+    auto* label = new ZOR::ZC_GUI_WLABEL(5, "glyph.xml", "glyph.png", L"AAA");
+    label->SetPosition(-20, -35, 0);
+    label->SetAlignment(HS_UL);
+    panel->AddChild(slider);
+    panel->AddChild(label);
+    tree->RebuildDrawLists();
+    tree->LoadResources();
+
+    input.MoveTo(*tree, 250, 200);
+    box->SetChecked(true, true);
+    test::TestImage image = DrawTreeImage("widgets_panel_button_checkbox_slider_label");
+    EXPECT_EQ(image.At(300, 180) & 0xFFFFFF, kPanel & 0xFFFFFF);
+    EXPECT_EQ(image.At(250, 200) & 0xFFFFFF, kGreen & 0xFFFFFF);  // hovered button
+    EXPECT_EQ(image.At(350, 200) & 0xFFFFFF, kWhite & 0xFFFFFF);  // checked box
+    EXPECT_EQ(image.At(300, 230) & 0xFFFFFF, kBlue & 0xFFFFFF);   // runner at the middle
+    EXPECT_EQ(image.At(280, 230) & 0xFFFFFF, 0xFFFF00u);          // fill left of it
+    EXPECT_EQ(image.At(320, 230) & 0xFFFFFF, kGrey & 0xFFFFFF);   // track right of it
+    EXPECT_EQ(image.At(284, 170) & 0xFFFFFF, kWhite & 0xFFFFFF);  // the first "A"
+    EXPECT_EQ(image.At(289, 170) & 0xFFFFFF, kPanel & 0xFFFFFF);  // the gap after it
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/support/wave_capture.h"
 #include "support/file_system_root.h"
 #include "support/own_process.h"
+#include "support/staged_data_link.h"
 
 namespace fs = std::filesystem;
 
@@ -280,14 +281,7 @@ TEST_F(SoundLibrary, ThePlaylistPassesOverEntriesWithoutASound) {
 // and plays through the library.
 TEST_F(SoundLibrary, TheShippedDescriptionPlays) {
     // The staged data set as the resource folder's "data", as the game has it.
-    struct DataLink {
-        std::string path = FileSystemInTempRoot()->GetResourceFolder() + "data";
-        DataLink() {
-            fs::remove(path);
-            fs::create_directory_symlink(std::string(ZOR_BINARY_DIR) + "/bin/data", path);
-        }
-        ~DataLink() { fs::remove(path); }
-    } link;
+    StagedDataLink link;
     ASSERT_EQ(manager.MountRepository("data/share/main/other"), 1);
     ASSERT_EQ(manager.MountRepository("data/share/sound"), 1);
     pugi::xml_document* description = manager.GetXml("data/share/main/other sound.xml");

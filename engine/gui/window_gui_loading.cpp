@@ -1,0 +1,26 @@
+#include "engine/gui/window_gui_loading.h"
+
+#include <pugixml.hpp>
+
+#include "engine/graphics/localization.h"
+#include "engine/gui/bot_factories.h"
+#include "engine/gui/gui_image.h"
+#include "engine/gui/gui_wlabel.h"
+
+// SEAM: the GUI description loader (LoadGuiTree) is not in the engine yet;
+// when it is, LoadWindowGui calls it. Until then a window's "GUI" element
+// adds no widgets (the draw lists are still rebuilt, so widgets added in
+// code draw).
+void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node&) { tree.RebuildDrawLists(); }
+
+// Only an image widget has an animation; any other widget makes no bot.
+void AddAnimationBot(ZCBotList& bots, const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
+    auto* image = dynamic_cast<ZOR::ZC_GUI_IMAGE*>(widget);
+    if (image != nullptr) bots.Add(CreateBotAnimation(description, image->GetSprite()));
+}
+
+void TranslateLabel(ZOR::ZC_GUI_OBJECT* widget, const ZCLocalization& localization) {
+    auto* label = dynamic_cast<ZOR::ZC_GUI_WLABEL*>(widget);
+    if (label == nullptr) return;
+    label->SetText(localization.TranslateWide(pugi::as_utf8(label->GetText())));
+}
