@@ -14,6 +14,7 @@
 #include "engine/gui/gui_listbox.h"
 #include "engine/gui/gui_loader.h"
 #include "engine/gui/gui_panel.h"
+#include "engine/gui/gui_panel9.h"
 #include "engine/gui/gui_progress_bar.h"
 #include "engine/gui/gui_simple_slider.h"
 #include "engine/gui/gui_slider13.h"
@@ -119,6 +120,18 @@ ZC_GUI_OBJECT* CreatePanelWidget(const pugi::xml_node& element) {
     return panel;
 }
 
+ZC_GUI_OBJECT* CreatePanel9Widget(const pugi::xml_node& element) {
+    if (!Has(element, "ID")) return nullptr;
+    static const char* const kPieceNames[ZOR::ZC_GUI_PANEL9::kPieces] = {
+        "TX_1_1", "TX_1_2", "TX_1_3", "TX_2_1", "TX_2_2", "TX_2_3", "TX_3_1", "TX_3_2", "TX_3_3"};
+    ZOR::ZC_GUI_PANEL9::Names names;
+    for (int i = 0; i < ZOR::ZC_GUI_PANEL9::kPieces; ++i) names[static_cast<size_t>(i)] = Text(element, kPieceNames[i]);
+    auto* panel = new ZOR::ZC_GUI_PANEL9(Id(element), names);
+    if (Has(element, "MOVABLE")) panel->movable = Bool(element, "MOVABLE");
+    LoadGuiObjectCommon(panel, element);
+    return panel;
+}
+
 ZC_GUI_OBJECT* CreateLineBoxWidget(const pugi::xml_node& element) {
     if (!HasAll(element, {"ID", "TEXTURE", "FONT", "FONT_TEXTURE"})) return nullptr;
     auto* box = new ZOR::ZC_GUI_LINEBOX(Id(element), Text(element, "TEXTURE"), Text(element, "FONT_TEXTURE"),
@@ -195,6 +208,7 @@ const std::vector<ZS_GUI_FACTORY_ENTRY>& StandardGuiFactories() {
         {"CHECKBOX", &CreateCheckboxWidget},
         {"CHECKBOX_IOS", &CreateCheckboxIosWidget},
         {"PANEL", &CreatePanelWidget},
+        {"PANEL9", &CreatePanel9Widget},
         {"LINEBOX", &CreateLineBoxWidget},
         {"LISTBOX", &CreateListBoxWidget},
         {"PROGRESS_BAR", &CreateProgressBarWidget},

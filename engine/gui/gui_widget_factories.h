@@ -26,6 +26,7 @@ ZOR::ZC_GUI_OBJECT* CreateButtonWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateCheckboxWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateCheckboxIosWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreatePanelWidget(const pugi::xml_node& element);
+ZOR::ZC_GUI_OBJECT* CreatePanel9Widget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateLineBoxWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateListBoxWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateProgressBarWidget(const pugi::xml_node& element);

@@ -5,13 +5,10 @@
 #include "engine/graphics/localization.h"
 #include "engine/gui/bot_factories.h"
 #include "engine/gui/gui_image.h"
+#include "engine/gui/gui_loader.h"
 #include "engine/gui/gui_wlabel.h"
 
-// SEAM: the GUI description loader (LoadGuiTree) is not in the engine yet;
-// when it is, LoadWindowGui calls it. Until then a window's "GUI" element
-// adds no widgets (the draw lists are still rebuilt, so widgets added in
-// code draw).
-void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node&) { tree.RebuildDrawLists(); }
+void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node& gui) { LoadGuiTree(&tree, gui); }
 
 // Only an image widget has an animation; any other widget makes no bot.
 void AddAnimationBot(ZCBotList& bots, const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {

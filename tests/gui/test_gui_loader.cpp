@@ -72,6 +72,7 @@ TEST_F(GuiLoader, TagsIgnoreCaseAttributeNamesDoNot) {
              Case{"<SIMPLESLIDER ID='1' PROGRESS='gui_progress.png'/>", 0},
              Case{"<PROGRESS_BAR TEXTURE='gui_progress.png'/>", 0},
              Case{"<PROGRESS_BAR ID='3' TEXTURE='gui_progress.png'/>", 1},
+             Case{"<Panel9 ID='3'/>", 1},
          }) {
         Load(std::string("<GUI>") + c.element + "</GUI>");
         EXPECT_EQ(Count(), c.widgets) << c.element;
@@ -241,7 +242,7 @@ TEST_F(GuiLoader, DataSetDescriptionLoadsDrawsAndAnswers) {
     EXPECT_EQ(types, (std::vector<int32_t>{ZOR::GUI_TYPE_WLABEL, ZOR::GUI_TYPE_IMAGE, ZOR::GUI_TYPE_BUTTON5,
                                            ZOR::GUI_TYPE_CHECKBOX5, ZOR::GUI_TYPE_CHECKBOX_IOS, ZOR::GUI_TYPE_LINEBOX,
                                            ZOR::GUI_TYPE_LISTBOX, ZOR::GUI_TYPE_PROGRESS_BAR, ZOR::GUI_TYPE_SLIDER13,
-                                           ZOR::GUI_TYPE_NONE}));
+                                           ZOR::GUI_TYPE_PANEL9, ZOR::GUI_TYPE_NONE}));
     pugi::xml_document strings;
     ASSERT_TRUE(strings.load_file((test::DataSetFolder() + "/en/strings.xml").c_str()));
     ZCLocalization table;
@@ -279,6 +280,8 @@ TEST_F(GuiLoader, DataSetDescriptionLoadsDrawsAndAnswers) {
     test::TestImage image = DrawTreeImage("gui_loader_data_set");
     EXPECT_EQ(image.At(522, 384) & 0xFFFFFF, 0x283848u);  // the panel
     EXPECT_EQ(image.At(132, 154) & 0xFFFFFF, 0xE0A020u);  // the image
+    EXPECT_EQ(image.At(812, 614) & 0xFFFFFF, 0x403050u);  // the nine-part panel's centre
+    EXPECT_EQ(image.At(756, 588) & 0xFFFFFF, 0x90A0B0u);  // and its top left corner
 }
 
 }  // namespace

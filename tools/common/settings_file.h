@@ -1,8 +1,10 @@
 #pragma once
 // The line-based settings files of the data-set tools: one setting a line,
 // words separated by blanks, "#" starts a comment.
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@ inline std::vector<std::string> SplitSettingsWords(const std::string& line) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
+}
+
+// A number written whole in the word (no trailing characters), finite and
+// within [min, max].
+inline bool ParseSettingsNumber(const std::string& text, double min, double max, double& value) {
+  size_t used = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(value) && value >= min && value <= max;
 }
 
 // Hands the words of every line that has any to parser.ParseLine, then calls

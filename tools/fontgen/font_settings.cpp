@@ -39,7 +39,7 @@ class SettingsParser : public tools::SettingsParserBase {
  public:
   explicit SettingsParser(FontSettings& settings) : settings_(settings) {}
 
-  // Parses one line of words; false with error_ set when it is not valid.
+  // Parses one line of words; false with the error set when it is not valid.
   bool ParseLine(const std::vector<std::string>& words) {
     const std::string& key = words[0];
     if (key == "repository") return ParseSingle(words, settings_.repository);
@@ -50,7 +50,7 @@ class SettingsParser : public tools::SettingsParserBase {
     return Fail("unknown setting \"" + key + "\"");
   }
 
-  // Checks what the whole file must give; false with error_ set otherwise.
+  // Checks what the whole file must give; false with the error set otherwise.
   bool Finish() {
     if (settings_.repository.empty()) return Fail("no \"repository\" setting");
     if (settings_.faces_dir.empty()) return Fail("no \"faces\" setting");

@@ -12,13 +12,7 @@ namespace {
 using Words = std::vector<std::string>;
 
 bool ParseNumber(const std::string& text, double min, double max, double& value) {
-  size_t used = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == text.size() && std::isfinite(value) && value >= min && value <= max;
+  return tools::ParseSettingsNumber(text, min, max, value);
 }
 
 bool ParseWave(const std::string& text, Wave& wave) {
