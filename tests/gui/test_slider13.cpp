@@ -123,6 +123,16 @@ TEST_F(Slider13, EmptyRangeAndSmallStepsStaySafe) {
     GrabKnob(*fine);
     input.MoveTo(*tree, 258, 300);
     EXPECT_FLOAT_EQ(fine->GetValue(), 36.0f);
+    input.Release(*tree);
+    delete tree;
+    tree = new ZCGuiTree();
+
+    // A range and step beyond any integer type (a damaged description) still
+    // snap to a whole step: 36.875e18 down to 30e18.
+    ZC_GUI_SLIDER13* huge = Make(0, 1e20f, 1e19f);
+    GrabKnob(*huge);
+    input.MoveTo(*tree, 258, 300);
+    EXPECT_NEAR(huge->GetValue() / 1e19f, 3.0f, 1e-3f);
 }
 
 TEST_F(Slider13, DrawsItsPiecesAlongTheTrack) {
