@@ -13,6 +13,7 @@
 #include "engine/gui/gui_linebox.h"
 #include "engine/gui/gui_listbox.h"
 #include "engine/gui/gui_loader.h"
+#include "engine/gui/gui_page_number.h"
 #include "engine/gui/gui_panel.h"
 #include "engine/gui/gui_panel9.h"
 #include "engine/gui/gui_progress_bar.h"
@@ -200,6 +201,13 @@ ZC_GUI_OBJECT* CreateSimpleSliderWidget(const pugi::xml_node& element) {
     return slider;
 }
 
+ZC_GUI_OBJECT* CreatePageNumberWidget(const pugi::xml_node& element) {
+    if (!HasAll(element, {"ID"})) return nullptr;
+    auto* indicator = new ZCGUI_PageNumber(element);
+    LoadGuiObjectCommon(indicator, element);
+    return indicator;
+}
+
 const std::vector<ZS_GUI_FACTORY_ENTRY>& StandardGuiFactories() {
     static const std::vector<ZS_GUI_FACTORY_ENTRY> entries = {
         {"WLABEL", &CreateLabelWidget},
@@ -214,6 +222,7 @@ const std::vector<ZS_GUI_FACTORY_ENTRY>& StandardGuiFactories() {
         {"PROGRESS_BAR", &CreateProgressBarWidget},
         {"SLIDER13", &CreateSlider13Widget},
         {"SIMPLESLIDER", &CreateSimpleSliderWidget},
+        {"PAGE_NUMBER", &CreatePageNumberWidget},
     };
     return entries;
 }

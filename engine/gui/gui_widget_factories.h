@@ -32,3 +32,4 @@ ZOR::ZC_GUI_OBJECT* CreateListBoxWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateProgressBarWidget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateSlider13Widget(const pugi::xml_node& element);
 ZOR::ZC_GUI_OBJECT* CreateSimpleSliderWidget(const pugi::xml_node& element);
+ZOR::ZC_GUI_OBJECT* CreatePageNumberWidget(const pugi::xml_node& element);

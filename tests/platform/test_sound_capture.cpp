@@ -1,6 +1,6 @@
 // Sounds played through OpenAL's wave backend: the mixed output is captured
-// to a WAV file and measured. Each case must run in a process of its own (as
-// CTest runs them), since OpenAL reads its settings once per process.
+// to a WAV file and measured. Each case runs in a process of its own
+// (test::RanInOwnProcess), since OpenAL reads its settings once per process.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +11,7 @@
 #include "platform/support/ogg_fixtures.h"
 #include "platform/support/sound_fixtures.h"
 #include "platform/support/wave_capture.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class SoundCapture : public ::testing::TestWithParam<CaptureCase> {};
 // Plays the sound to its end with the sound thread running, then captures a
 // little more so that the silence after it is on record too.
 TEST_P(SoundCapture, IsHeardForItsWholeLengthAndThenFallsSilent) {
+    if (test::RanInOwnProcess()) return;
     const CaptureCase& c = GetParam();
     test::WaveCapture capture;
     const std::string ogg = test::MakeToneOgg(c.channels, c.seconds);
@@ -108,6 +110,7 @@ double HeardAfter(bool whole, Action action) {
 }
 
 TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
+    if (test::RanInOwnProcess()) return;
     const double heard = HeardAfter(true, [](ZCSound& sound) {
         sound.Stop();
         EXPECT_FALSE(sound.playing);
@@ -118,11 +121,13 @@ TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
 }
 
 TEST(SoundCaptureControl, StopSilencesAStreamedSoundAtOnce) {
+    if (test::RanInOwnProcess()) return;
     const double heard = HeardAfter(false, [](ZCSound& sound) { sound.Stop(); });
     EXPECT_NEAR(heard, 0.5, 0.08);
 }
 
 TEST(SoundCaptureControl, RestartPlaysAgainFromTheBeginning) {
+    if (test::RanInOwnProcess()) return;
     const double heard = HeardAfter(false, [](ZCSound& sound) {
         EXPECT_TRUE(sound.Play()) << "a playing sound answers true and changes nothing";
         sound.Restart();

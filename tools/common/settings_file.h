@@ -71,4 +71,39 @@ bool LoadSettingsFile(const std::string& path, Parse parse, std::string& error) 
   return true;
 }
 
+// Parses text into a fresh Settings with a Parser built on it (see
+// ParseSettingsLines for what a Parser offers).
+template <typename Parser, typename Settings>
+bool ParseSettingsText(const std::string& text, Settings& settings, std::string& error) {
+  settings = Settings{};
+  Parser parser(settings);
+  return ParseSettingsLines(text, parser, error);
+}
+
+// Reads the file and parses it so; a failure's message names the file.
+template <typename Parser, typename Settings>
+bool LoadSettingsText(const std::string& path, Settings& settings, std::string& error) {
+  return LoadSettingsFile(
+      path,
+      [&settings](const std::string& text, std::string& message) {
+        return ParseSettingsText<Parser>(text, settings, message);
+      },
+      error);
+}
+
+// The error message and failure step every settings parser shares.
+class SettingsParserBase {
+ public:
+  const std::string& error() const { return error_; }
+
+ protected:
+  bool Fail(const std::string& message) {
+    error_ = message;
+    return false;
+  }
+
+ private:
+  std::string error_;
+};
+
 }  // namespace tools

@@ -41,7 +41,7 @@ bool ParseColor(const std::string& text, uint32_t& color) {
   return true;
 }
 
-class SettingsParser {
+class SettingsParser : public tools::SettingsParserBase {
  public:
   explicit SettingsParser(ImageSettings& settings) : settings_(settings) {}
 
@@ -63,14 +63,7 @@ class SettingsParser {
     return true;
   }
 
-  const std::string& error() const { return error_; }
-
  private:
-  bool Fail(const std::string& message) {
-    error_ = message;
-    return false;
-  }
-
   bool ParseRepository(const Words& words) {
     if (words.size() != 2) return Fail("\"repository\" takes one value");
     settings_.repository = words[1];
@@ -119,24 +112,16 @@ class SettingsParser {
   }
 
   ImageSettings& settings_;
-  std::string error_;
 };
 
 }  // namespace
 
 bool ParseImageSettings(const std::string& text, ImageSettings& settings, std::string& error) {
-  settings = ImageSettings{};
-  SettingsParser parser(settings);
-  return tools::ParseSettingsLines(text, parser, error);
+  return tools::ParseSettingsText<SettingsParser>(text, settings, error);
 }
 
 bool LoadImageSettings(const std::string& path, ImageSettings& settings, std::string& error) {
-  return tools::LoadSettingsFile(
-      path,
-      [&settings](const std::string& text, std::string& message) {
-        return ParseImageSettings(text, settings, message);
-      },
-      error);
+  return tools::LoadSettingsText<SettingsParser>(path, settings, error);
 }
 
 }  // namespace imagegen
