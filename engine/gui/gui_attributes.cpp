@@ -2,6 +2,7 @@
 
 #include "engine/core/c_number_parse.h"
 #include "engine/core/color.h"
+#include "engine/graphics/description_bool.h"
 
 namespace gui_attributes {
 
@@ -16,11 +17,7 @@ bool HasAll(const pugi::xml_node& element, std::initializer_list<const char*> na
 
 std::string Text(const pugi::xml_node& element, const char* name) { return element.attribute(name).as_string(""); }
 
-bool IsTrue(const std::string& text) {
-    if (text.empty()) return false;
-    const char first = text[0];
-    return first == '1' || first == 't' || first == 'T' || first == 'y' || first == 'Y';
-}
+bool IsTrue(const std::string& text) { return ParseDescriptionBool(text.c_str()); }
 
 bool Bool(const pugi::xml_node& element, const char* name) { return IsTrue(Text(element, name)); }
 

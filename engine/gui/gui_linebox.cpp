@@ -37,9 +37,7 @@ float ZC_GUI_LINEBOX::GetHeight() { return background ? background->GetSize().y 
 
 void ZC_GUI_LINEBOX::LoadResources() {
     if (made) {
-        if (background->texture == DefaultWidgetTexture()) {
-            background->SetTexture(AcquireWidgetTexture(backgroundTexture));
-        }
+        RestoreWidgetTexture(*background, backgroundTexture);
         RestoreWidgetFontTexture(font.get(), fontTexture);
         OnAlphaChanged(alpha);
         return;

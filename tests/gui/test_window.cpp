@@ -91,6 +91,7 @@ TEST(WindowDescription, KeywordsAreExact) {
 }
 
 TEST(WindowDescription, ChildrenSoundsBotsAndHooks) {
+    gWindowLog.clear();  // earlier cases in this process log into it too
     LoggingWindow window;
     ASSERT_TRUE(LoadDescription(window, R"(<w _name='dlg'>
         <GUI/>
