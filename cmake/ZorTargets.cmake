@@ -49,3 +49,70 @@ function(zor_test_suite name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
+
+# zor_tool(NAME LIBS...): the library NAME_core of every .cpp in the tool's
+# folder but main.cpp (the tests link it), and the program NAME on it.
+function(zor_tool name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${name}_core STATIC ${sources})
+  target_include_directories(${name}_core PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name}_core PRIVATE ${ZOR_WARNINGS})
+  target_link_libraries(${name}_core PUBLIC ${ARGN})
+  zor_program(${name} SOURCES main.cpp LIBS ${name}_core)
+endfunction()
+
+# zor_settings_lines(VAR FILE): the lines of a tool's settings file, comments
+# cut off; the build is configured again when the file changes, since the
+# settings decide what the tool writes.
+function(zor_settings_lines var file)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+  file(STRINGS ${file} lines)
+  set(result "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    list(APPEND result "${line}")
+  endforeach()
+  set(${var} ${result} PARENT_SCOPE)
+endfunction()
+
+# zor_data_set_folder(VAR REPOSITORY FILE): where the repository, named from
+# the data set's root as "data/...", is staged. Resource names start at the
+# folder that holds the staged data set, so nothing else is allowed.
+function(zor_data_set_folder var repository file)
+  if(NOT repository MATCHES "^data/(.+)$")
+    get_filename_component(name ${file} NAME)
+    message(FATAL_ERROR "${name}: the repository must lie inside the data set (data/...)")
+  endif()
+  set(${var} ${ZOR_DATA_OUT}/${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# zor_recipe_generator(TOOL SETTINGS ENTRY EXTENSION WHAT): a data-set tool
+# that makes one file per recipe of its settings file at build time. The
+# settings name the repository ("repository data/...") and each recipe on a
+# line "ENTRY NAME ..."; the tool, run as "TOOL SETTINGS FOLDER", writes
+# NAME.EXTENSION into the repository's folder of the staged data set.
+function(zor_recipe_generator tool settings entry extension what)
+  zor_settings_lines(lines ${settings})
+  set(repository "")
+  set(names "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^[ \t]*repository[ \t]+([^ \t]+)")
+      set(repository ${CMAKE_MATCH_1})
+    elseif(line MATCHES "^[ \t]*${entry}[ \t]+([^ \t]+)")
+      list(APPEND names ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  zor_data_set_folder(folder "${repository}" ${settings})
+  set(outputs "")
+  foreach(name IN LISTS names)
+    list(APPEND outputs ${folder}/${name}.${extension})
+  endforeach()
+  add_custom_command(OUTPUT ${outputs}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${tool} ${settings} ${folder}
+    DEPENDS ${tool} ${settings}
+    COMMENT "Generating the data set's ${what}" VERBATIM)
+  add_custom_target(zor_${what} DEPENDS ${outputs})
+  add_dependencies(zor_data zor_${what})
+endfunction()

@@ -1,6 +1,7 @@
 #include "engine/graphics/animation.h"
 
 #include "engine/core/c_number_parse.h"
+#include "engine/graphics/description_bool.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/texture.h"
 
@@ -8,16 +9,8 @@ namespace ZOR {
 
 namespace {
 
-// True when the text begins with 1, t, T, y or Y.
-bool ParseFlag(const char* text) {
-    switch (text[0]) {
-        case '1': case 't': case 'T': case 'y': case 'Y': return true;
-        default: return false;
-    }
-}
-
 void ReadFlag(const pugi::xml_node& node, const char* name, uint8_t& flag) {
-    if (const pugi::xml_attribute attribute = node.attribute(name)) flag = ParseFlag(attribute.value()) ? 1 : 0;
+    if (const pugi::xml_attribute attribute = node.attribute(name)) flag = ParseDescriptionBool(attribute.value()) ? 1 : 0;
 }
 
 }  // namespace

@@ -173,10 +173,13 @@ ZS_GUI_EVENT* ZC_BASESLIDER::Drag(const ZS_VECTOR2& cursor) {
     ZS_VECTOR2 knob = start + unitDirection * along;
     float newValue = minimum;
     if (pixelsPerUnit > 0.0f) newValue = std::floor((Distance(knob, start) - inset) / pixelsPerUnit + minimum);
-    // A step below 1 has no whole-number remainder: no snapping then.
+    // A step below 1 has no whole-number remainder: no snapping then. The
+    // remainder is of the whole parts; they are taken as doubles, so that a
+    // range or step beyond any integer type from a damaged description
+    // stays defined.
     if (step >= 1.0f) {
-        newValue -= static_cast<float>(std::fmod(static_cast<double>(static_cast<int64_t>(newValue)),
-                                                 static_cast<double>(static_cast<int64_t>(step))));
+        newValue -= static_cast<float>(
+            std::fmod(std::trunc(static_cast<double>(newValue)), std::trunc(static_cast<double>(step))));
     }
     if (newValue > maximum - step) {
         newValue = maximum;

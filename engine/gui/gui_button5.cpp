@@ -76,8 +76,8 @@ void ZC_GUI_BUTTON5::LoadResources() {
     if (!mesh) {
         mesh = frame_strip::Make(AcquireWidgetTexture(textureName), transform);
         frame_strip::Show(*mesh, state);
-    } else if (mesh->texture == DefaultWidgetTexture()) {
-        mesh->SetTexture(AcquireWidgetTexture(textureName));
+    } else {
+        RestoreWidgetTexture(*mesh, textureName);
     }
     OnAlphaChanged(alpha);
 }

@@ -96,8 +96,8 @@ void ZC_GUI_CHECKBOX5::LoadResources() {
         const ZS_VECTOR2 size = mesh->GetSize();
         hitArea.Set(ZCHitArea::RECTANGLE, size.x, size.y, transform);
         ShowState();
-    } else if (mesh->texture == DefaultWidgetTexture()) {
-        mesh->SetTexture(AcquireWidgetTexture(textureName));
+    } else {
+        RestoreWidgetTexture(*mesh, textureName);
     }
 }
 

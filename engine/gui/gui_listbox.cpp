@@ -21,10 +21,6 @@ std::unique_ptr<ZCMeshQuad> MakeRowQuad(const std::string& textureName, ZS_TRANS
     return mesh;
 }
 
-void RestoreTexture(ZCMeshQuad* mesh, const std::string& textureName) {
-    if (mesh != nullptr && mesh->texture == DefaultWidgetTexture()) mesh->SetTexture(AcquireWidgetTexture(textureName));
-}
-
 }  // namespace
 
 ZC_GUI_LISTBOX::ZC_GUI_LISTBOX(int32_t id, const std::string& listTextureValue, const std::string& panelTexture,
@@ -112,8 +108,8 @@ void ZC_GUI_LISTBOX::LoadResources() {
     panel->LoadResources();
     if (made) {
         RestoreWidgetFontTexture(font.get(), fontTexture);
-        RestoreTexture(rowMesh.get(), rowTextureName);
-        RestoreTexture(selectionMesh.get(), listTexture);
+        if (rowMesh) RestoreWidgetTexture(*rowMesh, rowTextureName);
+        if (selectionMesh) RestoreWidgetTexture(*selectionMesh, listTexture);
         OnAlphaChanged(alpha);
         return;
     }

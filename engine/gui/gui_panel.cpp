@@ -37,8 +37,8 @@ void ZC_GUI_PANEL::LoadResources() {
             height = size.y;
         }
         ApplySize();
-    } else if (mesh->texture == DefaultWidgetTexture()) {
-        mesh->SetTexture(AcquireWidgetTexture(textureName));
+    } else {
+        RestoreWidgetTexture(*mesh, textureName);
     }
     OnAlphaChanged(alpha);
 }

@@ -25,9 +25,7 @@ ZS_GUI_EVENT* ZC_GUI_SLIDER13::OnPointerUp() {
 
 void ZC_GUI_SLIDER13::LoadResources() {
     if (made) {
-        for (auto& piece : pieces) {
-            if (piece->texture == DefaultWidgetTexture()) piece->SetTexture(AcquireWidgetTexture(textureName));
-        }
+        for (auto& piece : pieces) RestoreWidgetTexture(*piece, textureName);
         texture = pieces[0]->texture;
         OnAlphaChanged(alpha);
         return;

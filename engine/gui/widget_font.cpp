@@ -19,6 +19,5 @@ void GiveBackWidgetFontTexture(ZCBitmapFont* font) {
 }
 
 void RestoreWidgetFontTexture(ZCBitmapFont* font, const std::string& textureName) {
-    if (font == nullptr || font->GetQuad().texture != DefaultWidgetTexture()) return;
-    font->GetQuad().SetTexture(AcquireWidgetTexture(textureName));
+    if (font != nullptr) RestoreWidgetTexture(font->GetQuad(), textureName);
 }

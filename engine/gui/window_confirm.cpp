@@ -14,8 +14,7 @@ void ZCWindow_Confirm::SetResultCallback(intptr_t user, ResultCallback function)
 }
 
 void ZCWindow_Confirm::OnGuiLoaded(const pugi::xml_node&) {
-    ZOR::ZC_GUI_OBJECT* widget = guiTree->FindById(ID_MESSAGE);
-    messageLabel = widget != nullptr && widget->GetType() == ZOR::GUI_TYPE_WLABEL ? widget : nullptr;
+    messageLabel = dynamic_cast<ZOR::ZC_GUI_WLABEL*>(guiTree->FindById(ID_MESSAGE));
 }
 
 void ZCWindow_Confirm::OnButton(int32_t widgetId) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/gui/gui_wlabel.h"
 #include "engine/gui/window.h"
 
 // The class name the confirm window is registered under.
@@ -26,14 +27,14 @@ public:
     void OnGuiLoaded(const pugi::xml_node& gui) override;
     void OnButton(int32_t widgetId) override;
 
-    ZOR::ZC_GUI_OBJECT* GetMessageLabel() const { return messageLabel; }
+    ZOR::ZC_GUI_WLABEL* GetMessageLabel() const { return messageLabel; }
 
 protected:
     intptr_t answerUser = 0;
     AnswerCallback answerFunction = nullptr;
     intptr_t resultUser = 0;
     ResultCallback resultFunction = nullptr;
-    ZOR::ZC_GUI_OBJECT* messageLabel = nullptr;  // a label (type code 13)
+    ZOR::ZC_GUI_WLABEL* messageLabel = nullptr;
     std::wstring messageText;                    // kept for derived windows
 };
 

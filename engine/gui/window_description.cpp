@@ -1,6 +1,5 @@
 #include "engine/gui/window_description.h"
 
-#include <cstring>
 #include <sstream>
 
 #include "engine/gui/window.h"
@@ -18,10 +17,6 @@ int32_t ParsePositionType(const std::string& keyword) {
     if (keyword == "POS_MIDDLE_SCREEN") return POS_MIDDLE_SCREEN;
     if (keyword == "POS_IN_PIX") return POS_IN_PIX;
     return POS_RELATIVE;
-}
-
-bool ParseDescriptionBool(const char* text) {
-    return text != nullptr && text[0] != '\0' && std::strchr("1tTyY", text[0]) != nullptr;
 }
 
 void ParseDescriptionPoint(const char* text, float& x, float& y) {

@@ -2,13 +2,22 @@
 
 #include <pugixml.hpp>
 
-// SEAM: the GUI description loader (LoadGuiTree) and the image widget are
-// not in the engine yet. Until they are, a window's "GUI" element adds no
-// widgets (the tree's draw lists are still rebuilt, so widgets added in code
-// draw) and "animation" bots are not made.
-void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node&) { tree.RebuildDrawLists(); }
+#include "engine/graphics/localization.h"
+#include "engine/gui/bot_factories.h"
+#include "engine/gui/gui_image.h"
+#include "engine/gui/gui_loader.h"
+#include "engine/gui/gui_wlabel.h"
 
-void AddAnimationBot(ZCBotList&, const ZCPropertyMap&, ZOR::ZC_GUI_OBJECT*) {}
+void LoadWindowGui(ZCGuiTree& tree, const pugi::xml_node& gui) { LoadGuiTree(&tree, gui); }
 
-// SEAM: the label widget is not in the engine yet; labels keep their texts.
-void TranslateLabel(ZOR::ZC_GUI_OBJECT*, const ZCLocalization&) {}
+// Only an image widget has an animation; any other widget makes no bot.
+void AddAnimationBot(ZCBotList& bots, const ZCPropertyMap& description, ZOR::ZC_GUI_OBJECT* widget) {
+    auto* image = dynamic_cast<ZOR::ZC_GUI_IMAGE*>(widget);
+    if (image != nullptr) bots.Add(CreateBotAnimation(description, image->GetSprite()));
+}
+
+void TranslateLabel(ZOR::ZC_GUI_OBJECT* widget, const ZCLocalization& localization) {
+    auto* label = dynamic_cast<ZOR::ZC_GUI_WLABEL*>(widget);
+    if (label == nullptr) return;
+    label->SetText(localization.TranslateWide(pugi::as_utf8(label->GetText())));
+}

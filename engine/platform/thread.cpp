@@ -23,6 +23,9 @@ ThreadList& Threads() {
 thread_local ZCThread* tCurrentThread = nullptr;
 
 void ThreadEntry(ZCThread* record) {
+    // StartThread holds the list's lock until it has stored the record's id;
+    // taking the lock once here makes that id visible to the body.
+    { std::lock_guard<std::mutex> guard(Threads().mutex); }
     tCurrentThread = record;
     record->exitCode.store(record->function(record->argument));
 }
@@ -66,8 +69,9 @@ bool ZCThread::Terminate() {
     ThreadList& list = Threads();
     {
         std::lock_guard<std::mutex> guard(list.mutex);
-        auto it = std::find_if(list.records.begin(), list.records.end(),
-                               [this](const ZCThread* r) { return r->id == id; });
+        // Found by address, not by id: the system gives a new thread the id
+        // of one that has ended, and ended records stay in the list.
+        auto it = std::find(list.records.begin(), list.records.end(), this);
         if (it != list.records.end()) list.records.erase(it);
     }
     delete this;

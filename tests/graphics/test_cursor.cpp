@@ -10,17 +10,13 @@
 
 namespace {
 
-class Cursor : public test::ResourceFixture {
+// A resource fixture whose input pointer position is the test's own.
+class CursorFixture : public test::ResourceFixture {
 protected:
     void SetUp() override {
         test::ResourceFixture::SetUp();
         saved = gMousePosition;
         gMousePosition = &pointer;
-        WritePng("arrow.png", 12, 20, std::vector<uint32_t>(12 * 20, 0xFFFFFFFF));
-        WritePng("hand.png", 16, 16, std::vector<uint32_t>(16 * 16, 0xFF00FF00));
-        Write("arrow.xml", "<cursor><file>" + Name("arrow.png") + "</file><other>x</other></cursor>");
-        Write("hand.xml", "<any><file>" + Name("hand.png") + "</file></any>");
-        Mount();
     }
     void TearDown() override {
         gMousePosition = saved;
@@ -30,6 +26,18 @@ protected:
     ZS_POINT pointer;
     ZS_POINT* saved = nullptr;
     gCursor cursor;
+};
+
+class Cursor : public CursorFixture {
+protected:
+    void SetUp() override {
+        CursorFixture::SetUp();
+        WritePng("arrow.png", 12, 20, std::vector<uint32_t>(12 * 20, 0xFFFFFFFF));
+        WritePng("hand.png", 16, 16, std::vector<uint32_t>(16 * 16, 0xFF00FF00));
+        Write("arrow.xml", "<cursor><file>" + Name("arrow.png") + "</file><other>x</other></cursor>");
+        Write("hand.xml", "<any><file>" + Name("hand.png") + "</file></any>");
+        Mount();
+    }
 };
 
 TEST_F(Cursor, IsDrawnWithItsCornerAtThePointer) {
@@ -79,6 +87,49 @@ TEST_F(Cursor, DrawsNothingWithoutSpriteOrWhenHidden) {
     cursor.visible = true;
     cursor.Draw();
     EXPECT_EQ(DrawCalls(), 1);
+}
+
+// The cursor the game ships, read from the staged data set through a
+// resource manager that mounts its repository, drawn over a grey backdrop.
+class ShippedCursor : public CursorFixture {
+protected:
+    static constexpr uint32_t kBackdrop = 0xFF808080u;
+
+    void SetUp() override {
+        CursorFixture::SetUp();
+        ASSERT_EQ(manager->Load("data/share/main/other"), 1);
+        render().SetClearColor(kBackdrop);
+        render().Clear();
+    }
+};
+
+TEST_F(ShippedCursor, DrawsTheArrowWithItsTipAtThePointer) {
+    ASSERT_TRUE(cursor.Load("data/share/main/other gCursor.xml"));
+    ASSERT_NE(cursor.sprite, nullptr);
+    EXPECT_EQ(cursor.sprite->GetTexturePath(), "data/share/main/other cursor.png");
+    cursor.LoadTexture();
+    EXPECT_EQ(Uses("data/share/main/other cursor.png"), 1);
+    // The image's own size, not the default texture's.
+    EXPECT_EQ(cursor.sprite->GetWidth(), 20.0f);
+    EXPECT_EQ(cursor.sprite->GetHeight(), 30.0f);
+    pointer = ZS_POINT(300, 200);
+    cursor.Draw();
+    const test::TestImage image = Finish();
+    const test::PixelBox box = test::FindDrawn(image, kBackdrop);
+    ASSERT_FALSE(box.empty);
+    // Nothing above or left of the pointer; the arrow reaches down and right.
+    EXPECT_EQ(box.left, 300);
+    EXPECT_EQ(box.top, 200);
+    EXPECT_GT(box.right, 310);
+    EXPECT_LE(box.right, 320);
+    EXPECT_GT(box.bottom, 220);
+    EXPECT_LE(box.bottom, 230);
+    // The tip: the dark rim on the pointer's own pixel. The camera's mapping
+    // is not exactly one texel a pixel, so edges are filtered: dark, not black.
+    EXPECT_LT(image.Red(300, 200), 0x40);
+    EXPECT_LT(image.Red(300, 210), 0x60);  // rim along the left edge
+    EXPECT_EQ(test::Rgb(image, 304, 210), 0xFFFFFFu);  // inside the arrow
+    EXPECT_EQ(test::Rgb(image, 315, 203), kBackdrop & 0xFFFFFFu);  // clear past the diagonal
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ protected:
         return slider;
     }
 
+    // Ends the press and starts again on an empty tree.
+    void NewTree() {
+        input.Release(*tree);
+        delete tree;
+        tree = new ZCGuiTree();
+    }
+
     // Hover and press the knob where it is.
     void GrabKnob(ZC_GUI_SLIDER13& slider) {
         const ZS_VECTOR3& knob = slider.GetPartTransform(ZC_BASESLIDER::KNOB).position;
@@ -114,15 +121,21 @@ TEST_F(Slider13, EmptyRangeAndSmallStepsStaySafe) {
     input.MoveTo(*tree, 300, 300);
     EXPECT_FLOAT_EQ(same->GetValue(), 50.0f);
     EXPECT_FLOAT_EQ(same->GetPartTransform(ZC_BASESLIDER::KNOB).position.x, -160.0f);
-    input.Release(*tree);
-    delete tree;
-    tree = new ZCGuiTree();
+    NewTree();
 
     // A step of 0 snaps nothing: whole values follow the pointer.
     ZC_GUI_SLIDER13* fine = Make(0, 100, 0);
     GrabKnob(*fine);
     input.MoveTo(*tree, 258, 300);
     EXPECT_FLOAT_EQ(fine->GetValue(), 36.0f);
+    NewTree();
+
+    // A range and step beyond any integer type (a damaged description) still
+    // snap to a whole step: 36.875e18 down to 30e18.
+    ZC_GUI_SLIDER13* huge = Make(0, 1e20f, 1e19f);
+    GrabKnob(*huge);
+    input.MoveTo(*tree, 258, 300);
+    EXPECT_NEAR(huge->GetValue() / 1e19f, 3.0f, 1e-3f);
 }
 
 TEST_F(Slider13, DrawsItsPiecesAlongTheTrack) {

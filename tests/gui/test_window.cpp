@@ -91,6 +91,7 @@ TEST(WindowDescription, KeywordsAreExact) {
 }
 
 TEST(WindowDescription, ChildrenSoundsBotsAndHooks) {
+    gWindowLog.clear();  // earlier cases in this process log into it too
     LoggingWindow window;
     ASSERT_TRUE(LoadDescription(window, R"(<w _name='dlg'>
         <GUI/>
@@ -381,12 +382,13 @@ TEST_F(WindowFrames, EveryShowRebuildsTheDescriptionBots) {
         <b><p key='type' value='show'/><p key='gui' value='3|4|9'/><p key='time' value='1'/></b>
         <b><p key='type' value='move_loop'/><p key='gui' value='3'/><p key='time' value='1'/></b>
         <b><p key='type' value='spin'/><p key='gui' value='3'/></b>
+        <b><p key='type' value='animation'/><p key='gui' value='3'/></b>
         <b><p key='type' value='hide'/><p key='gui' value='7'/></b>
     </bots></w>)"));
     AddButton(window, 3);
     AddButton(window, 4);
     window.Show(true);
-    EXPECT_EQ(window.GetDescriptionBotCount(), 3u);  // two shows (no widget 9) and the loop
+    EXPECT_EQ(window.GetDescriptionBotCount(), 3u);  // two shows (no widget 9) and the loop; a button has no animation
     Tick(1);
     window.Hide(true);
     Tick(1);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <pugixml.hpp>
 
+#include "engine/graphics/localization.h"
+#include "engine/gui/gui_wlabel.h"
 #include "engine/gui/window_class_registry.h"
 #include "engine/gui/window_confirm.h"
 #include "engine/gui/window_manager.h"
@@ -284,6 +286,31 @@ TEST_F(WindowManagerTest, RegistryIsAskedBeforeTheFactory) {
     ZCWindowManager noFactory(nullptr, nullptr);
     EXPECT_FALSE(noFactory.LoadWindowList("list.xml"));
     EXPECT_TRUE(noFactory.GetLoadedWindows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowManagerLabels, LabelsAtAnyDepthAreTranslated) {
+    pugi::xml_document strings;
+    ASSERT_TRUE(strings.load_string(
+        "<Workbook><Worksheet><Table><Row><Cell><Data>hello</Data></Cell><Cell><Data>Bonjour</Data></Cell></Row>"
+        "</Table></Worksheet></Workbook>"));
+    ZCLocalization table;
+    ASSERT_TRUE(table.Load(&strings, 1, 2));
+    ZCWindowManager manager(nullptr, &table);
+    ZOR::ZC_GUI_OBJECT root(0);
+    auto* panel = new ZOR::ZC_GUI_OBJECT(1);
+    auto* deep = new ZOR::ZC_GUI_WLABEL(2, "font.xml", "font.png", L"hello");
+    auto* missing = new ZOR::ZC_GUI_WLABEL(3, "font.xml", "font.png", L"no key");
+    panel->AddChild(deep);
+    root.AddChild(panel);
+    root.AddChild(missing);
+    manager.LocalizeLabels(&root);
+    EXPECT_EQ(deep->GetText(), L"Bonjour");
+    EXPECT_EQ(missing->GetText(), L"no key");
+    manager.LocalizeLabels(nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/support/app_fixture.h"
 #include "platform/support/sdl_events.h"
 #include "platform/support/sound_fixtures.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -134,6 +135,7 @@ void RecordBox(const char* caption, const char* text) {
 // Without a GL 3.3 context there is nothing to draw with: init must say so
 // and fail instead of running a loop that shows nothing.
 TEST_F(Application, InitFailsWithItsMessageWhenTheRendererCannotStart) {
+    if (test::RanInOwnProcess()) return;  // Mesa reads the override once
     setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
     gBoxes.clear();
     MessageBoxFunction previous = SetMessageBoxFunction(RecordBox);
@@ -149,6 +151,7 @@ TEST_F(Application, InitFailsWithItsMessageWhenTheRendererCannotStart) {
 // No sound device is no failure: the user is told, and the game goes on
 // with a sound system that stays silent.
 TEST_F(Application, InitWarnsWithoutASoundDeviceAndGoesOn) {
+    if (test::RanInOwnProcess()) return;  // OpenAL reads its backend once
     test::UseNoSoundDevice();
     gBoxes.clear();
     MessageBoxFunction previous = SetMessageBoxFunction(RecordBox);

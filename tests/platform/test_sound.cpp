@@ -14,6 +14,7 @@
 #include "engine/platform/sound_system.h"
 #include "platform/support/ogg_fixtures.h"
 #include "platform/support/sound_fixtures.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ TEST(SoundSources, RemovingASoundNotInTheListDestroysNothing) {
 }
 
 TEST(SoundWithoutDevice, EveryOperationSucceedsQuietly) {
+    if (test::RanInOwnProcess()) return;  // OpenAL reads its backend once
     test::UseNoSoundDevice();
     ZCSoundSystem system;
     EXPECT_EQ(system.Init(), -1);

@@ -1,6 +1,6 @@
 // Sounds played through OpenAL's wave backend: the mixed output is captured
-// to a WAV file and measured. Each case must run in a process of its own (as
-// CTest runs them), since OpenAL reads its settings once per process.
+// to a WAV file and measured. Each case runs in a process of its own
+// (test::RanInOwnProcess), since OpenAL reads its settings once per process.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,6 +11,7 @@
 #include "platform/support/ogg_fixtures.h"
 #include "platform/support/sound_fixtures.h"
 #include "platform/support/wave_capture.h"
+#include "support/own_process.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ class SoundCapture : public ::testing::TestWithParam<CaptureCase> {};
 // played is measured on the device's clock, which a loaded machine does not
 // skew the way it skews the wall clock.
 TEST_P(SoundCapture, IsHeardForItsWholeLengthAndThenFallsSilent) {
+    if (test::RanInOwnProcess()) return;
     const CaptureCase& c = GetParam();
     test::WaveCapture capture;
     const std::string ogg = test::MakeToneOgg(c.channels, c.seconds);
@@ -136,6 +138,7 @@ void ExpectHeardFor(const Heard& heard, double extra) {
 }
 
 TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
+    if (test::RanInOwnProcess()) return;
     const Heard heard = HeardAfter(true, [](ZCSound& sound) {
         sound.Stop();
         EXPECT_FALSE(sound.playing);
@@ -146,11 +149,13 @@ TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
 }
 
 TEST(SoundCaptureControl, StopSilencesAStreamedSoundAtOnce) {
+    if (test::RanInOwnProcess()) return;
     const Heard heard = HeardAfter(false, [](ZCSound& sound) { sound.Stop(); });
     ExpectHeardFor(heard, 0.0);
 }
 
 TEST(SoundCaptureControl, RestartPlaysAgainFromTheBeginning) {
+    if (test::RanInOwnProcess()) return;
     const Heard heard = HeardAfter(false, [](ZCSound& sound) {
         EXPECT_TRUE(sound.Play()) << "a playing sound answers true and changes nothing";
         sound.Restart();

@@ -22,6 +22,7 @@
 #include "platform/support/sound_fixtures.h"
 #include "platform/support/wave_capture.h"
 #include "support/file_system_root.h"
+#include "support/own_process.h"
 #include "support/staged_data_link.h"
 
 namespace fs = std::filesystem;
@@ -312,8 +313,9 @@ TEST_F(SoundLibrary, TheShippedDescriptionPlays) {
 // What is heard of a sound played through the library, captured from
 // OpenAL's mixed output: the group's volume going to 0 silences it while it
 // goes on playing, and it is heard again when the volume comes back. Runs in
-// a process of its own (as CTest runs it): OpenAL reads its settings once.
+// a process of its own (test::RanInOwnProcess): OpenAL reads its settings once.
 TEST(SoundLibraryCapture, GroupVolumeZeroSilencesWithoutStopping) {
+    if (test::RanInOwnProcess()) return;
     test::WaveCapture capture;
     const std::string folder = FileSystemInTempRoot()->GetResourceFolder() + TestFolderName();
     fs::create_directories(folder);

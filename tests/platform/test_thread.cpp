@@ -40,6 +40,27 @@ TEST(Thread, ExitCodeIsStillActiveUntilTheFunctionReturns) {
     gRelease = true;
     thread->Wait();
     EXPECT_EQ(thread->GetExitCode(), -113);
+    EXPECT_TRUE(thread->Terminate());
+}
+
+int32_t ReturnArgument(void* argument) {
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(argument));
+}
+
+// Ended records stay in the list, and the system hands their thread ids to
+// new threads; ending one record must take out that record and no other.
+TEST(Thread, TerminateRemovesOnlyItsOwnRecordWhenThreadIdsRepeat) {
+    ZCThread* first = StartThread(ReturnArgument, reinterpret_cast<void*>(intptr_t{1}));
+    first->Wait();
+    ZCThread* second = StartThread(ReturnArgument, reinterpret_cast<void*>(intptr_t{2}));
+    second->Wait();
+    EXPECT_EQ(first->GetExitCode(), 1);
+    EXPECT_EQ(second->GetExitCode(), 2);
+    EXPECT_TRUE(second->Terminate());
+    EXPECT_EQ(first->GetExitCode(), 1);  // still a live record
+    EXPECT_TRUE(first->Terminate());
+    ZCThread* third = StartThread(ReturnArgument, nullptr);
+    EXPECT_TRUE(third->Terminate());
 }
 
 TEST(Thread, TerminateStopsALoopingBodyAndRemovesItsRecord) {

@@ -1,8 +1,10 @@
 #pragma once
 // The line-based settings files of the data-set tools: one setting a line,
 // words separated by blanks, "#" starts a comment.
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@ inline std::vector<std::string> SplitSettingsWords(const std::string& line) {
   std::vector<std::string> words;
   for (std::string word; in >> word;) words.push_back(word);
   return words;
+}
+
+// A number written whole in the word (no trailing characters), finite and
+// within [min, max].
+inline bool ParseSettingsNumber(const std::string& text, double min, double max, double& value) {
+  size_t used = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(value) && value >= min && value <= max;
 }
 
 // Hands the words of every line that has any to parser.ParseLine, then calls
@@ -56,5 +70,40 @@ bool LoadSettingsFile(const std::string& path, Parse parse, std::string& error) 
   }
   return true;
 }
+
+// Parses text into a fresh Settings with a Parser built on it (see
+// ParseSettingsLines for what a Parser offers).
+template <typename Parser, typename Settings>
+bool ParseSettingsText(const std::string& text, Settings& settings, std::string& error) {
+  settings = Settings{};
+  Parser parser(settings);
+  return ParseSettingsLines(text, parser, error);
+}
+
+// Reads the file and parses it so; a failure's message names the file.
+template <typename Parser, typename Settings>
+bool LoadSettingsText(const std::string& path, Settings& settings, std::string& error) {
+  return LoadSettingsFile(
+      path,
+      [&settings](const std::string& text, std::string& message) {
+        return ParseSettingsText<Parser>(text, settings, message);
+      },
+      error);
+}
+
+// The error message and failure step every settings parser shares.
+class SettingsParserBase {
+ public:
+  const std::string& error() const { return error_; }
+
+ protected:
+  bool Fail(const std::string& message) {
+    error_ = message;
+    return false;
+  }
+
+ private:
+  std::string error_;
+};
 
 }  // namespace tools

@@ -1,12 +1,12 @@
 #include "tools/fontgen/font_generator.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "tools/fontgen/face_rasterizer.h"
 #include "tools/fontgen/font_description.h"
 #include "tools/fontgen/glyph_atlas.h"
-#include "tools/fontgen/png_encoder.h"
+#include "tools/common/output_file.h"
+#include "tools/common/png_encoder.h"
 
 namespace fontgen {
 namespace {
@@ -21,7 +21,8 @@ bool GenerateFont(FaceRasterizer& rasterizer, const FontSettings& settings, cons
     error = "font " + entry.name + " does not fit into one atlas";
     return false;
   }
-  const std::string png = EncodePng(PaintAtlas(face.glyphs, atlas), atlas.width, atlas.height);
+  const std::string png =
+      tools::EncodePng(PaintAtlas(face.glyphs, atlas), atlas.width, atlas.height);
   if (png.empty()) {
     error = "cannot encode the atlas of font " + entry.name;
     return false;
@@ -62,9 +63,7 @@ bool WriteFontSet(const std::vector<GeneratedFile>& files, const std::string& fo
   }
   for (const GeneratedFile& file : files) {
     const std::string path = (std::filesystem::path(folder) / file.name).string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(file.bytes.data(), static_cast<std::streamsize>(file.bytes.size()));
-    if (!out.flush()) {
+    if (!tools::WriteOutputFile(path, file.bytes)) {
       error = "cannot write " + path;
       return false;
     }

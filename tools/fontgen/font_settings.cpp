@@ -35,11 +35,11 @@ bool IsValidFileName(const std::string& name) {
   return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
-class SettingsParser {
+class SettingsParser : public tools::SettingsParserBase {
  public:
   explicit SettingsParser(FontSettings& settings) : settings_(settings) {}
 
-  // Parses one line of words; false with error_ set when it is not valid.
+  // Parses one line of words; false with the error set when it is not valid.
   bool ParseLine(const std::vector<std::string>& words) {
     const std::string& key = words[0];
     if (key == "repository") return ParseSingle(words, settings_.repository);
@@ -50,7 +50,7 @@ class SettingsParser {
     return Fail("unknown setting \"" + key + "\"");
   }
 
-  // Checks what the whole file must give; false with error_ set otherwise.
+  // Checks what the whole file must give; false with the error set otherwise.
   bool Finish() {
     if (settings_.repository.empty()) return Fail("no \"repository\" setting");
     if (settings_.faces_dir.empty()) return Fail("no \"faces\" setting");
@@ -61,14 +61,7 @@ class SettingsParser {
     return true;
   }
 
-  const std::string& error() const { return error_; }
-
  private:
-  bool Fail(const std::string& message) {
-    error_ = message;
-    return false;
-  }
-
   bool ParseSingle(const std::vector<std::string>& words, std::string& value) {
     if (words.size() != 2) return Fail("\"" + words[0] + "\" takes one value");
     if (words[0] == "repository" && words[1].find(' ') != std::string::npos)
@@ -111,24 +104,16 @@ class SettingsParser {
 
   FontSettings& settings_;
   std::set<uint32_t> codes_;
-  std::string error_;
 };
 
 }  // namespace
 
 bool ParseFontSettings(const std::string& text, FontSettings& settings, std::string& error) {
-  settings = FontSettings{};
-  SettingsParser parser(settings);
-  return tools::ParseSettingsLines(text, parser, error);
+  return tools::ParseSettingsText<SettingsParser>(text, settings, error);
 }
 
 bool LoadFontSettings(const std::string& path, FontSettings& settings, std::string& error) {
-  return tools::LoadSettingsFile(
-      path,
-      [&settings](const std::string& text, std::string& message) {
-        return ParseFontSettings(text, settings, message);
-      },
-      error);
+  return tools::LoadSettingsText<SettingsParser>(path, settings, error);
 }
 
 }  // namespace fontgen

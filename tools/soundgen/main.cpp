@@ -1,22 +1,12 @@
 // soundgen: makes the data set's sounds and music from their recipes.
 // Usage: soundgen SETTINGS-FILE OUTPUT-FOLDER
 #include <cstdio>
-#include <fstream>
 #include <string>
 
+#include "tools/common/output_file.h"
 #include "tools/soundgen/ogg_encoder.h"
 #include "tools/soundgen/sound_recipe.h"
 #include "tools/soundgen/synthesizer.h"
-
-namespace {
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -38,7 +28,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "soundgen: %s: %s\n", recipe.name.c_str(), error.c_str());
       return 1;
     }
-    if (!WriteFile(path, ogg)) {
+    if (!tools::WriteOutputFile(path, ogg)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
       return 1;
     }

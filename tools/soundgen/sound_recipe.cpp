@@ -12,13 +12,7 @@ namespace {
 using Words = std::vector<std::string>;
 
 bool ParseNumber(const std::string& text, double min, double max, double& value) {
-  size_t used = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == text.size() && std::isfinite(value) && value >= min && value <= max;
+  return tools::ParseSettingsNumber(text, min, max, value);
 }
 
 bool ParseWave(const std::string& text, Wave& wave) {
@@ -39,7 +33,7 @@ bool IsValidName(const std::string& name) {
 
 constexpr double kLongest = 600.0;
 
-class SettingsParser {
+class SettingsParser : public tools::SettingsParserBase {
  public:
   explicit SettingsParser(SoundSettings& settings) : settings_(settings) {}
 
@@ -62,14 +56,7 @@ class SettingsParser {
     return true;
   }
 
-  const std::string& error() const { return error_; }
-
  private:
-  bool Fail(const std::string& message) {
-    error_ = message;
-    return false;
-  }
-
   bool ParseRepository(const Words& words) {
     if (words.size() != 2) return Fail("\"repository\" takes one value");
     settings_.repository = words[1];
@@ -160,24 +147,16 @@ class SettingsParser {
   }
 
   SoundSettings& settings_;
-  std::string error_;
 };
 
 }  // namespace
 
 bool ParseSoundSettings(const std::string& text, SoundSettings& settings, std::string& error) {
-  settings = SoundSettings{};
-  SettingsParser parser(settings);
-  return tools::ParseSettingsLines(text, parser, error);
+  return tools::ParseSettingsText<SettingsParser>(text, settings, error);
 }
 
 bool LoadSoundSettings(const std::string& path, SoundSettings& settings, std::string& error) {
-  return tools::LoadSettingsFile(
-      path,
-      [&settings](const std::string& text, std::string& message) {
-        return ParseSoundSettings(text, settings, message);
-      },
-      error);
+  return tools::LoadSettingsText<SettingsParser>(path, settings, error);
 }
 
 double RecipeLength(const SoundRecipe& recipe) {

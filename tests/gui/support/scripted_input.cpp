@@ -29,6 +29,12 @@ ZS_GUI_EVENT* ScriptedInput::Release(ZCGuiTree& tree, int key) {
     return tree.OnPointerUp();
 }
 
+ZS_GUI_EVENT* ScriptedInput::Type(ZCGuiTree& tree, int key) {
+    input->AgeStates();
+    input->KeyDown(key);
+    return tree.OnPointerDown();
+}
+
 ZS_GUI_EVENT* ScriptedInput::Click(ZCGuiTree& tree, int key) {
     Press(tree, key);
     return Release(tree, key);

@@ -25,6 +25,9 @@ public:
     ZS_GUI_EVENT* Press(ZCGuiTree& tree, int key = 1);
     // The key or button goes up, then the release dispatch.
     ZS_GUI_EVENT* Release(ZCGuiTree& tree, int key = 1);
+    // The key goes down as the pump reports it (the typed characters
+    // computed), then the press dispatch.
+    ZS_GUI_EVENT* Type(ZCGuiTree& tree, int key);
     // Press then release at the current position; the release's answer.
     ZS_GUI_EVENT* Click(ZCGuiTree& tree, int key = 1);
 
