@@ -20,12 +20,17 @@ namespace {
 
 int Size(const std::string& bytes) { return static_cast<int>(bytes.size()); }
 
-// Ticks the sound system every 10 ms, as the sound thread does, for a while.
-void TickFor(ZCSoundSystem& system, double seconds) {
-    for (double t = 0; t < seconds; t += 0.01) {
+// Ticks the sound system every 10 ms, as the sound thread does, until the
+// condition holds or a bound far above the sounds' length has passed;
+// answers whether it held.
+template <typename Condition>
+bool TickUntil(ZCSoundSystem& system, Condition condition) {
+    return test::WaitFor([&] {
         system.Update();
+        if (condition()) return true;
         test::SleepSeconds(0.01);
-    }
+        return false;
+    });
 }
 
 TEST(SoundSources, TheSeventeenthPlayIsDroppedAndSucceedsOnceASourceIsFree) {
@@ -53,8 +58,7 @@ TEST(SoundSources, TheSeventeenthPlayIsDroppedAndSucceedsOnceASourceIsFree) {
     EXPECT_EQ(ZCSound::sourcesInUse, 16);
 
     // Every sound ends by itself and gives its source back.
-    TickFor(system, 0.5);
-    EXPECT_EQ(ZCSound::sourcesInUse, 0);
+    EXPECT_TRUE(TickUntil(system, [] { return ZCSound::sourcesInUse == 0; }));
     for (ZCSound* sound : sounds) EXPECT_FALSE(sound->playing);
     last.Play();
     EXPECT_TRUE(last.IsSourcePlaying());
@@ -196,10 +200,7 @@ TEST(SoundDecoding, DamagedOrCutSoundsStillEndAndReleaseTheirSource) {
             ZCSound* sound = system.CreateSound(bytes->data(), Size(*bytes), 1, whole);
             ASSERT_NE(sound, nullptr);
             sound->Play();
-            for (int tick = 0; tick < 300 && sound->playing; ++tick) {
-                system.Update();
-                test::SleepSeconds(0.01);
-            }
+            TickUntil(system, [&] { return !sound->playing; });
             EXPECT_FALSE(sound->playing) << (whole ? "whole" : "streamed");
             EXPECT_EQ(ZCSound::sourcesInUse, 0);
             EXPECT_EQ(system.RemoveSound(sound), 1);

@@ -18,6 +18,9 @@ namespace {
 // Mixing runs in blocks of a few milliseconds and the level is measured in
 // windows of 10 ms: lengths agree to within this.
 constexpr double kLengthTolerance = 0.05;
+// Wall-clock seconds past a sound's length that a test waits for it to stop,
+// however loaded the machine.
+constexpr double kStopWaitLimit = 20.0;
 
 struct CaptureCase {
     const char* name;
@@ -31,7 +34,9 @@ void PrintTo(const CaptureCase& c, std::ostream* out) { *out << c.name; }
 class SoundCapture : public ::testing::TestWithParam<CaptureCase> {};
 
 // Plays the sound to its end with the sound thread running, then captures a
-// little more so that the silence after it is on record too.
+// little more so that the silence after it is on record too. How long it
+// played is measured on the device's clock, which a loaded machine does not
+// skew the way it skews the wall clock.
 TEST_P(SoundCapture, IsHeardForItsWholeLengthAndThenFallsSilent) {
     if (test::RanInOwnProcess()) return;
     const CaptureCase& c = GetParam();
@@ -45,15 +50,16 @@ TEST_P(SoundCapture, IsHeardForItsWholeLengthAndThenFallsSilent) {
         EXPECT_EQ(sound->format, c.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16);
         {
             test::SoundThread thread(system);
-            sound->Play();
-            const double played = test::WaitUntilStopped(*sound, c.seconds + 2.0);
+            const test::MixedSpan started = test::MixedAround(system.device, [&] { sound->Play(); });
+            test::WaitUntilStopped(*sound, c.seconds + kStopWaitLimit);
+            const double stopped = test::MixedSeconds(system.device);
             // It counts as playing until its end has been heard, and its
             // source goes back to the pool soon after.
-            EXPECT_GT(played, c.seconds - kLengthTolerance);
-            EXPECT_LT(played, c.seconds + 0.3);
+            EXPECT_GT(stopped - started.before, c.seconds - kLengthTolerance);
+            EXPECT_LT(stopped - started.after, c.seconds + 0.3);
             EXPECT_EQ(sound->source, 0u);
             EXPECT_EQ(ZCSound::sourcesInUse, 0);
-            test::SleepSeconds(0.3);
+            test::WaitUntilMixed(system.device, stopped + 0.3);
         }
         EXPECT_EQ(system.RemoveSound(sound), 1);
         system.Shutdown();
@@ -82,57 +88,79 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptureCase{"StereoStreamedLong", 2, false, 2.0}),
     [](const ::testing::TestParamInfo<CaptureCase>& info) { return std::string(info.param.name); });
 
-// Plays a 2 s sound, acts on it at 0.5 s, and answers the length heard.
+// What was heard of a sound that was acted on while it played, and where
+// on the device's clock the action fell, counted from the start of play:
+// the action took effect somewhere between `actedFrom` and `actedTo`.
+struct Heard {
+    double heard = -1.0;
+    double actedFrom = 0.0;
+    double actedTo = 0.0;
+};
+
+// Plays a 2 s sound, acts on it once the device has mixed 0.5 s of it, and
+// answers the length heard.
 template <typename Action>
-double HeardAfter(bool whole, Action action) {
+Heard HeardAfter(bool whole, Action action) {
     test::WaveCapture capture;
     const std::string ogg = test::MakeToneOgg(2, 2.0);
+    Heard result;
     {
         ZCSoundSystem system;
         EXPECT_EQ(system.Init(), 1);
         ZCSound* sound = system.CreateSound(ogg.data(), static_cast<int>(ogg.size()), 1, whole);
         EXPECT_NE(sound, nullptr);
-        if (sound == nullptr) return -1.0;
+        if (sound == nullptr) return result;
         {
             test::SoundThread thread(system);
-            sound->Play();
-            test::SleepSeconds(0.5);
-            action(*sound);
-            test::WaitUntilStopped(*sound, 3.0);
-            test::SleepSeconds(0.3);
+            const test::MixedSpan started = test::MixedAround(system.device, [&] { sound->Play(); });
+            test::WaitUntilMixed(system.device, started.after + 0.5);
+            const test::MixedSpan acted = test::MixedAround(system.device, [&] { action(*sound); });
+            result.actedFrom = acted.before - started.after;
+            result.actedTo = acted.after - started.before;
+            test::WaitUntilStopped(*sound, 2.0 + kStopWaitLimit);
+            test::WaitUntilMixed(system.device, test::MixedSeconds(system.device) + 0.3);
         }
         system.RemoveSound(sound);
     }
-    if (!capture.Read()) return -1.0;
+    if (!capture.Read()) return result;
     const double last = capture.LastSound();
     EXPECT_TRUE(capture.QuietThroughout(last, capture.Length()));
-    return last - capture.FirstSound();
+    result.heard = last - capture.FirstSound();
+    return result;
+}
+
+// The length heard is `extra` seconds more than the sound had played when
+// it was acted on.
+void ExpectHeardFor(const Heard& heard, double extra) {
+    EXPECT_GE(heard.actedFrom, 0.5);
+    EXPECT_GT(heard.heard, heard.actedFrom + extra - kLengthTolerance);
+    EXPECT_LT(heard.heard, heard.actedTo + extra + kLengthTolerance);
 }
 
 TEST(SoundCaptureControl, StopSilencesAWholeSoundAtOnce) {
     if (test::RanInOwnProcess()) return;
-    const double heard = HeardAfter(true, [](ZCSound& sound) {
+    const Heard heard = HeardAfter(true, [](ZCSound& sound) {
         sound.Stop();
         EXPECT_FALSE(sound.playing);
         EXPECT_EQ(sound.source, 0u);
         EXPECT_EQ(ZCSound::sourcesInUse, 0);
     });
-    EXPECT_NEAR(heard, 0.5, 0.08);
+    ExpectHeardFor(heard, 0.0);
 }
 
 TEST(SoundCaptureControl, StopSilencesAStreamedSoundAtOnce) {
     if (test::RanInOwnProcess()) return;
-    const double heard = HeardAfter(false, [](ZCSound& sound) { sound.Stop(); });
-    EXPECT_NEAR(heard, 0.5, 0.08);
+    const Heard heard = HeardAfter(false, [](ZCSound& sound) { sound.Stop(); });
+    ExpectHeardFor(heard, 0.0);
 }
 
 TEST(SoundCaptureControl, RestartPlaysAgainFromTheBeginning) {
     if (test::RanInOwnProcess()) return;
-    const double heard = HeardAfter(false, [](ZCSound& sound) {
+    const Heard heard = HeardAfter(false, [](ZCSound& sound) {
         EXPECT_TRUE(sound.Play()) << "a playing sound answers true and changes nothing";
         sound.Restart();
     });
-    EXPECT_NEAR(heard, 2.5, 0.08);
+    ExpectHeardFor(heard, 2.0);
 }
 
 }  // namespace

@@ -200,11 +200,12 @@ TEST_F(SoundLibrary, PlaysAtTheGroupVolume) {
     EXPECT_TRUE(test::IsPlaying(*sound));
     EXPECT_FLOAT_EQ(Gain(sound), 0.6f);
 
-    // Playing it again while it sounds starts it from the beginning.
-    test::SleepSeconds(0.3);
-    EXPECT_GT(SecondsPlayed(sound), 0.2f);
+    // Playing it again while it sounds starts it from the beginning: its
+    // position goes back from well into the sound.
+    float before = 0.0f;
+    ASSERT_TRUE(test::WaitFor([&] { return (before = SecondsPlayed(sound)) >= 0.5f; }));
     EXPECT_EQ(library.PlaySound("sounds", "tone"), 1);
-    EXPECT_LT(SecondsPlayed(sound), 0.1f);
+    EXPECT_LT(SecondsPlayed(sound), before);
 
     // Volume 0 while it sounds silences it without stopping it.
     EXPECT_EQ(library.SetGroupVolume("sounds", 0.0f), 1);
@@ -319,6 +320,7 @@ TEST(SoundLibraryCapture, GroupVolumeZeroSilencesWithoutStopping) {
     const std::string folder = FileSystemInTempRoot()->GetResourceFolder() + TestFolderName();
     fs::create_directories(folder);
     WriteFileString(folder + "/tone.ogg", test::MakeToneOgg(2, 2.0));
+    test::MixedSpan played, muted, unmuted;
     {
         ZCSoundSystem system;
         ASSERT_EQ(system.Init(), 1);
@@ -334,16 +336,19 @@ TEST(SoundLibraryCapture, GroupVolumeZeroSilencesWithoutStopping) {
         library.LoadGroup("sounds");
         ZCSound* sound = library.FindGroup("sounds")->FindSound("tone")->sound;
         ASSERT_NE(sound, nullptr);
+        // Each volume change is placed by the device's clock, which a loaded
+        // machine does not skew the way it skews the wall clock.
+        ALCdevice* device = system.device;
         {
             test::SoundThread thread(system);
-            EXPECT_EQ(library.PlaySound("sounds", "tone"), 1);
-            test::SleepSeconds(0.5);
-            library.SetGroupVolume("sounds", 0.0f);
-            test::SleepSeconds(0.5);
+            played = test::MixedAround(device, [&] { EXPECT_EQ(library.PlaySound("sounds", "tone"), 1); });
+            test::WaitUntilMixed(device, played.after + 0.5);
+            muted = test::MixedAround(device, [&] { library.SetGroupVolume("sounds", 0.0f); });
+            test::WaitUntilMixed(device, muted.after + 0.5);
             EXPECT_TRUE(test::IsPlaying(*sound));
-            library.SetGroupVolume("sounds", 1.0f);
-            test::WaitUntilStopped(*sound, 3.0);
-            test::SleepSeconds(0.2);
+            unmuted = test::MixedAround(device, [&] { library.SetGroupVolume("sounds", 1.0f); });
+            test::WaitUntilStopped(*sound, 20.0);
+            test::WaitUntilMixed(device, test::MixedSeconds(device) + 0.2);
         }
         library.UnloadGroup("sounds");
         manager.Cleanup();
@@ -354,10 +359,16 @@ TEST(SoundLibraryCapture, GroupVolumeZeroSilencesWithoutStopping) {
     ASSERT_TRUE(capture.Read());
     const double first = capture.FirstSound();
     ASSERT_GE(first, 0.0) << "nothing was heard";
+    // Where a change made between two clock readings falls in the output, at
+    // the earliest and at the latest.
+    const auto earliest = [&](const test::MixedSpan& span) { return first + span.before - played.after; };
+    const auto latest = [&](const test::MixedSpan& span) { return first + span.after - played.before; };
+    EXPECT_GE(muted.before - played.after, 0.5);
+    EXPECT_GE(unmuted.before - muted.after, 0.5);
     // Mixing works in blocks of a few milliseconds: keep clear of the edges.
-    EXPECT_TRUE(capture.SoundsThroughout(first + 0.05, first + 0.45));
-    EXPECT_TRUE(capture.QuietThroughout(first + 0.6, first + 0.9));
-    EXPECT_TRUE(capture.SoundsThroughout(first + 1.1, first + 1.9));
+    EXPECT_TRUE(capture.SoundsThroughout(first + 0.05, earliest(muted) - 0.05));
+    EXPECT_TRUE(capture.QuietThroughout(latest(muted) + 0.1, earliest(unmuted) - 0.1));
+    EXPECT_TRUE(capture.SoundsThroughout(latest(unmuted) + 0.1, first + 1.9));
     EXPECT_NEAR(capture.LastSound() - first, 2.0, 0.05);
 }
 

@@ -34,9 +34,11 @@ protected:
     void TearDown() override {
         setenv("PATH", savedPath.c_str(), 1);
     }
-    // The opener's arguments once it has run.
+    // The opener's arguments once it has run. Starting a shell can take
+    // seconds on a loaded machine: the bound is far above that.
     std::string WaitForArguments() {
-        for (int i = 0; i < 500 && !fs::exists(output); ++i) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!fs::exists(output) && std::chrono::steady_clock::now() < limit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         std::ifstream in(output);

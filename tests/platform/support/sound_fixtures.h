@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class ZCSound;
@@ -35,5 +36,11 @@ bool IsPlaying(ZCSound& sound);
 double WaitUntilStopped(ZCSound& sound, double timeout);
 
 void SleepSeconds(double seconds);
+
+// Polls the condition every few milliseconds until it holds or `timeout`
+// wall-clock seconds have passed; answers whether it held. A device mixing
+// in real time lags behind on a loaded machine, so tests wait on what they
+// need to see, with a bound far above the time it takes when all is well.
+bool WaitFor(const std::function<bool()>& condition, double timeout = 20.0);
 
 }  // namespace test

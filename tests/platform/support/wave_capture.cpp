@@ -1,12 +1,19 @@
 #include "platform/support/wave_capture.h"
 
+#include <AL/alext.h>
+
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace test {
 
 namespace {
+
+// However loaded the machine, the mixer gets this far within this bound.
+constexpr double kMixedWaitLimit = 30.0;
 
 uint32_t Read32(const std::string& bytes, size_t at) {
     uint32_t value = 0;
@@ -20,6 +27,25 @@ uint16_t Read16(const std::string& bytes, size_t at) {
 }
 
 }  // namespace
+
+double MixedSeconds(ALCdevice* device) {
+    static const auto getInteger64 = reinterpret_cast<LPALCGETINTEGER64VSOFT>(
+        alcGetProcAddress(device, "alcGetInteger64vSOFT"));
+    ALCint64SOFT nanoseconds = 0;
+    if (device != nullptr && getInteger64 != nullptr)
+        getInteger64(device, ALC_DEVICE_CLOCK_SOFT, 1, &nanoseconds);
+    return static_cast<double>(nanoseconds) * 1e-9;
+}
+
+double WaitUntilMixed(ALCdevice* device, double seconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::duration<double>(kMixedWaitLimit);
+    double mixed = MixedSeconds(device);
+    while (mixed < seconds && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        mixed = MixedSeconds(device);
+    }
+    return mixed;
+}
 
 WaveCapture::WaveCapture() : wavePath(folder.File("out.wav")) {
     const std::string config = folder.Write(

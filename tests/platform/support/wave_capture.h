@@ -1,5 +1,7 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +9,33 @@
 #include "support/temp_folder.h"
 
 namespace test {
+
+// Seconds of output the device has mixed since it opened, by its own sample
+// clock. The wave and null backends mix in real time but catch up after a
+// stall, so on a loaded machine this clock, not the wall clock, tells where
+// in the captured output an action lands: a change made between two
+// readings takes effect between the two positions.
+double MixedSeconds(ALCdevice* device);
+
+// Waits until the device has mixed up to `seconds` by its clock, or until a
+// generous wall-clock bound has passed; answers the clock reached.
+double WaitUntilMixed(ALCdevice* device, double seconds);
+
+// The device clock read just before and just after an action: the action's
+// effect lands between the two in the captured output.
+struct MixedSpan {
+    double before = 0.0;
+    double after = 0.0;
+};
+
+template <typename Action>
+MixedSpan MixedAround(ALCdevice* device, Action action) {
+    MixedSpan span;
+    span.before = MixedSeconds(device);
+    action();
+    span.after = MixedSeconds(device);
+    return span;
+}
 
 // Sends OpenAL Soft's mixed output into a WAV file of its own (the wave
 // backend, 16-bit stereo at 44.1 kHz, mixing in real time). Construct it
