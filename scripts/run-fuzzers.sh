@@ -16,7 +16,7 @@ for exe in "$build"/bin/fuzz_*; do
   work=$(mktemp -d)
   seeds=()
   [[ -d "$root/tests/fuzz/corpus/$name" ]] && seeds=("$root/tests/fuzz/corpus/$name")
-  "$exe" -max_total_time="$seconds" -rss_limit_mb=2048 -artifact_prefix="$logs/$name-" \
+  "$exe" -max_total_time="$seconds" -print_final_stats=1 -rss_limit_mb=2048 -artifact_prefix="$logs/$name-" \
     "$work" "${seeds[@]}" >"$logs/$name.log" 2>&1 &
   pids+=($!)
   names+=("$name")
