@@ -50,7 +50,7 @@ struct ConversionSpec {
     size_t width = 0;
     bool hasPrecision = false;
     size_t precision = 0;
-    wchar_t letter = 0;  // 0 when the format ended inside the specification
+    wchar_t letter = 0;  // 0 when the format ended inside the directive
 };
 
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
@@ -64,7 +64,7 @@ size_t ReadField(const wchar_t*& p) {
     return value;
 }
 
-// Reads the specification that follows a "%"; p ends on the letter (or on the
+// Reads the directive that follows a "%"; p ends on the letter (or on the
 // terminator when the format ends first).
 ConversionSpec ReadSpec(const wchar_t*& p) {
     ConversionSpec spec;

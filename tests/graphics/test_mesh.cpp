@@ -11,6 +11,7 @@
 
 namespace {
 
+using test::ExpectBox;
 using test::FindDrawn;
 using test::PixelBox;
 using test::Rgb;
@@ -20,14 +21,6 @@ class MeshDraw : public test::DrawFixture {};
 void ExpectTexCoords(const ZCMeshQuad& quad, int vertex, float u, float v) {
     EXPECT_FLOAT_EQ(quad.batch.vertices[vertex].u, u) << "vertex " << vertex;
     EXPECT_FLOAT_EQ(quad.batch.vertices[vertex].v, v) << "vertex " << vertex;
-}
-
-void ExpectBox(const PixelBox& box, int left, int top, int right, int bottom) {
-    ASSERT_FALSE(box.empty);
-    EXPECT_EQ(box.left, left);
-    EXPECT_EQ(box.top, top);
-    EXPECT_EQ(box.right, right);
-    EXPECT_EQ(box.bottom, bottom);
 }
 
 TEST(HotSpot, NamesAreExactAndEverythingElseIsTheMiddle) {

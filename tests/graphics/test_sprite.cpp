@@ -14,6 +14,7 @@
 
 namespace {
 
+using test::ExpectBox;
 using test::FindDrawn;
 using test::PixelBox;
 using ZOR::G_SPRITE;
@@ -35,14 +36,6 @@ protected:
 
     pugi::xml_document document;
 };
-
-void ExpectBox(const PixelBox& box, int left, int top, int right, int bottom) {
-    ASSERT_FALSE(box.empty);
-    EXPECT_EQ(box.left, left);
-    EXPECT_EQ(box.top, top);
-    EXPECT_EQ(box.right, right);
-    EXPECT_EQ(box.bottom, bottom);
-}
 
 TEST_F(Sprite, TakesTheImageSizeWhenLoadedAndCentresOnItsPosition) {
     G_SPRITE sprite(Element("<s><FILE>" + Name("white.png") + "</FILE><POS>300 200</POS></s>"));

@@ -45,14 +45,6 @@ protected:
     ZCXmlFont font;
 };
 
-void ExpectBox(const PixelBox& box, int left, int top, int right, int bottom) {
-    ASSERT_FALSE(box.empty);
-    EXPECT_EQ(box.left, left);
-    EXPECT_EQ(box.top, top);
-    EXPECT_EQ(box.right, right);
-    EXPECT_EQ(box.bottom, bottom);
-}
-
 using Runs = std::vector<std::pair<int, int>>;
 
 TEST(XmlFont, ReadsTheDescription) {

@@ -102,6 +102,13 @@ class SettingsParserBase {
     return false;
   }
 
+  // A setting that takes exactly one word, such as "repository NAME".
+  bool TakeOneValue(const std::vector<std::string>& words, std::string& value) {
+    if (words.size() != 2) return Fail("\"" + words[0] + "\" takes one value");
+    value = words[1];
+    return true;
+  }
+
  private:
   std::string error_;
 };

@@ -42,8 +42,8 @@ class SettingsParser : public tools::SettingsParserBase {
   // Parses one line of words; false with the error set when it is not valid.
   bool ParseLine(const std::vector<std::string>& words) {
     const std::string& key = words[0];
-    if (key == "repository") return ParseSingle(words, settings_.repository);
-    if (key == "faces") return ParseSingle(words, settings_.faces_dir);
+    if (key == "repository") return TakeOneValue(words, settings_.repository);
+    if (key == "faces") return TakeOneValue(words, settings_.faces_dir);
     if (key == "spacing") return ParseSpacing(words);
     if (key == "range") return ParseRange(words);
     if (key == "font") return ParseFont(words);
@@ -62,14 +62,6 @@ class SettingsParser : public tools::SettingsParserBase {
   }
 
  private:
-  bool ParseSingle(const std::vector<std::string>& words, std::string& value) {
-    if (words.size() != 2) return Fail("\"" + words[0] + "\" takes one value");
-    if (words[0] == "repository" && words[1].find(' ') != std::string::npos)
-      return Fail("a repository name has no blanks");
-    value = words[1];
-    return true;
-  }
-
   bool ParseSpacing(const std::vector<std::string>& words) {
     long value = 0;
     if (words.size() != 2 || !ParseInt(words[1], 10, 0, 16, value))

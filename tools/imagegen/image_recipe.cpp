@@ -47,7 +47,7 @@ class SettingsParser : public tools::SettingsParserBase {
 
   bool ParseLine(const Words& words) {
     const std::string& key = words[0];
-    if (key == "repository") return ParseRepository(words);
+    if (key == "repository") return TakeOneValue(words, settings_.repository);
     if (key == "samples") return ParseSamples(words);
     if (key == "image") return ParseImage(words);
     if (key == "polygon") return ParsePolygon(words);
@@ -64,12 +64,6 @@ class SettingsParser : public tools::SettingsParserBase {
   }
 
  private:
-  bool ParseRepository(const Words& words) {
-    if (words.size() != 2) return Fail("\"repository\" takes one value");
-    settings_.repository = words[1];
-    return true;
-  }
-
   bool ParseSamples(const Words& words) {
     if (words.size() != 2 || !ParseWhole(words[1], 1, kMostSamples, settings_.samples))
       return Fail("\"samples\" takes a whole number from 1 to " + std::to_string(kMostSamples));

@@ -39,7 +39,7 @@ class SettingsParser : public tools::SettingsParserBase {
 
   bool ParseLine(const Words& words) {
     const std::string& key = words[0];
-    if (key == "repository") return ParseRepository(words);
+    if (key == "repository") return TakeOneValue(words, settings_.repository);
     if (key == "rate") return ParseRate(words);
     if (key == "quality") return ParseQuality(words);
     if (key == "sound") return ParseSound(words);
@@ -57,12 +57,6 @@ class SettingsParser : public tools::SettingsParserBase {
   }
 
  private:
-  bool ParseRepository(const Words& words) {
-    if (words.size() != 2) return Fail("\"repository\" takes one value");
-    settings_.repository = words[1];
-    return true;
-  }
-
   bool ParseRate(const Words& words) {
     double rate = 0;
     if (words.size() != 2 || !ParseNumber(words[1], 8000, 96000, rate) || rate != std::floor(rate))

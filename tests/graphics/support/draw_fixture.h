@@ -50,6 +50,15 @@ struct PixelBox {
 };
 PixelBox FindDrawn(const TestImage& image, uint32_t background = 0xFF000000u);
 
+// Expects a box that is not empty and has exactly these edges.
+inline void ExpectBox(const PixelBox& box, int left, int top, int right, int bottom) {
+    ASSERT_FALSE(box.empty);
+    EXPECT_EQ(box.left, left);
+    EXPECT_EQ(box.top, top);
+    EXPECT_EQ(box.right, right);
+    EXPECT_EQ(box.bottom, bottom);
+}
+
 // The runs of drawn pixels along row y, as [start, end) pairs from the left.
 std::vector<std::pair<int, int>> DrawnRuns(const TestImage& image, int y, uint32_t background = 0xFF000000u);
 
