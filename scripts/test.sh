@@ -21,7 +21,8 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_s
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZOR_SANITIZE=ON -DZOR_WERROR=ON -DZOR_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 "$@"
+ctest_log=build-asan/ctest-summary.log
+ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 "$@" | tee "$ctest_log"
 
 # A filtered run is for one test; the fuzzers belong to the full run.
 if [[ $# -gt 0 ]]; then exit 0; fi
@@ -33,3 +34,6 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug 
   -DZOR_FUZZ=ON -DZOR_TESTS=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs"
 bash scripts/run-fuzzers.sh build-fuzz "${ZOR_FUZZ_SECONDS:-20}"
+
+# The unit-test summary again, so the run ends on CTest's own closing line.
+grep -E '^[0-9]+% tests passed' "$ctest_log" | tail -n 1
