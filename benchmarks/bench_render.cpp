@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/core/transform.h"
-#include "engine/platform/gl_api.h"
-#include "engine/platform/render.h"
-#include "engine/platform/render_window.h"
+#include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/render/render_window.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/sound.h"
+#include "engine/platform/sound/sound.h"
 #include "tools/soundgen/ogg_encoder.h"
 #include "tools/soundgen/sound_recipe.h"
 #include "tools/soundgen/synthesizer.h"

@@ -33,9 +33,9 @@ function(zor_program name)
 endfunction()
 
 # zor_test_suite(NAME LIBS...): one GoogleTest program from every test_*.cpp in
-# the current folder; each test case becomes a CTest test.
+# the current folder and its subfolders; each test case becomes a CTest test.
 function(zor_test_suite name)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp
        ${CMAKE_CURRENT_SOURCE_DIR}/support/*.cpp)
   if(NOT sources)
     return()

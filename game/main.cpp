@@ -4,8 +4,8 @@
 // exists, a PLACEHOLDER demo of the engine runs instead (game/demo): one
 // window from the data set with its widgets, sounds, effects and music.
 #include "engine/core/file_system.h"
-#include "engine/platform/application.h"
-#include "engine/platform/process_exit.h"
+#include "engine/platform/app/application.h"
+#include "engine/platform/app/process_exit.h"
 #include "game/demo/demo_application.h"
 
 namespace {

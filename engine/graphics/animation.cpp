@@ -2,8 +2,8 @@
 
 #include "engine/core/c_number_parse.h"
 #include "engine/graphics/description_bool.h"
-#include "engine/platform/frame_clock.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/app/frame_clock.h"
+#include "engine/platform/render/texture.h"
 
 namespace ZOR {
 

@@ -5,7 +5,7 @@
 #include "engine/core/wide_format.h"
 #include "engine/graphics/hot_spot.h"
 #include "engine/graphics/xml_numbers.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/render/texture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/resource_manager.h"
 #include "engine/graphics/hot_spot.h"
-#include "engine/platform/input.h"
+#include "engine/platform/app/input.h"
 
 bool gCursor::Load(const std::string& name) {
     pugi::xml_document* description = gResourceManager ? gResourceManager->GetXml(name.c_str()) : nullptr;

@@ -1,7 +1,7 @@
 #include "engine/graphics/font_manager.h"
 
 #include "engine/core/resource_manager.h"
-#include "engine/platform/xml_check.h"
+#include "engine/platform/app/xml_check.h"
 
 int ZCFontManager::Load(const pugi::xml_node& list) {
     for (const pugi::xml_node& entry : list.children()) {

@@ -1,7 +1,7 @@
 #include "engine/graphics/mesh.h"
 
-#include "engine/platform/input.h"
-#include "engine/platform/render.h"
+#include "engine/platform/app/input.h"
+#include "engine/platform/render/render.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "engine/core/transform.h"
-#include "engine/platform/render_state.h"
-#include "engine/platform/vertex.h"
+#include "engine/platform/render/render_state.h"
+#include "engine/platform/render/vertex.h"
 
 class ZCTexture;
 

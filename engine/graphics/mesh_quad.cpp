@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/graphics/hot_spot.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/render/texture.h"
 
 ZCMeshQuad::ZCMeshQuad() {
     MakeVertices(4);

@@ -4,7 +4,7 @@
 
 #include "engine/graphics/particle.h"
 #include "engine/graphics/xml_numbers.h"
-#include "engine/platform/frame_clock.h"
+#include "engine/platform/app/frame_clock.h"
 
 namespace ZOR {
 

@@ -1,7 +1,7 @@
 #include "engine/graphics/particle_random.h"
 
 #include "engine/core/random.h"
-#include "engine/platform/system_clock.h"
+#include "engine/platform/app/system_clock.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/resource_manager.h"
-#include "engine/platform/render.h"
+#include "engine/platform/render/render.h"
 
 namespace {
 

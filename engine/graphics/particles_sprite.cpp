@@ -7,7 +7,7 @@
 #include "engine/graphics/mesh_quad.h"
 #include "engine/graphics/texture_region.h"
 #include "engine/graphics/xml_numbers.h"
-#include "engine/platform/render.h"
+#include "engine/platform/render/render.h"
 
 namespace {
 

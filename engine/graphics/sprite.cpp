@@ -7,8 +7,8 @@
 #include "engine/core/resource_manager.h"
 #include "engine/core/string_utils.h"
 #include "engine/graphics/hot_spot.h"
-#include "engine/platform/render.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/render/texture.h"
 
 namespace ZOR {
 

@@ -1,6 +1,6 @@
 #include "engine/graphics/texture_region.h"
 
-#include "engine/platform/texture.h"
+#include "engine/platform/render/texture.h"
 
 ZS_TEXTURE_REGION ZS_TEXTURE_REGION::Whole(ZCTexture* texture) {
     ZS_TEXTURE_REGION region;

@@ -7,7 +7,7 @@
 #include "engine/core/wide_format.h"
 #include "engine/graphics/mesh_quad.h"
 #include "engine/graphics/xml_numbers.h"
-#include "engine/platform/render.h"
+#include "engine/platform/render/render.h"
 
 namespace {
 

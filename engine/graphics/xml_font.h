@@ -9,8 +9,8 @@
 #include "engine/core/color.h"
 #include "engine/core/transform.h"
 #include "engine/graphics/hot_spot.h"
-#include "engine/platform/render_state.h"
-#include "engine/platform/vertex.h"
+#include "engine/platform/render/render_state.h"
+#include "engine/platform/render/vertex.h"
 
 namespace pugi {
 class xml_document;

@@ -7,11 +7,11 @@
 #include "engine/core/delegate.h"
 #include "engine/core/property_map.h"
 #include "engine/core/string_conversions.h"
-#include "engine/platform/app_callbacks.h"
-#include "engine/platform/application.h"
-#include "engine/platform/key_translation.h"
-#include "engine/platform/message_box.h"
-#include "engine/platform/render.h"
+#include "engine/platform/app/app_callbacks.h"
+#include "engine/platform/app/application.h"
+#include "engine/platform/app/key_translation.h"
+#include "engine/platform/app/message_box.h"
+#include "engine/platform/render/render.h"
 #include "game/demo/demo_scene.h"
 
 namespace demo {

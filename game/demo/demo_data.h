@@ -8,7 +8,7 @@
 #include "engine/graphics/effect_library.h"
 #include "engine/graphics/font_manager.h"
 #include "engine/graphics/localization.h"
-#include "engine/platform/sound_library.h"
+#include "engine/platform/sound/sound_library.h"
 
 namespace demo {
 

@@ -5,11 +5,11 @@
 
 #include "engine/core/resource_manager.h"
 #include "engine/core/transform.h"
-#include "engine/gui/gui_event.h"
-#include "engine/gui/window_class_registry.h"
-#include "engine/gui/window_simple.h"
-#include "engine/platform/input.h"
-#include "engine/platform/main_window.h"
+#include "engine/gui/widgets/gui_event.h"
+#include "engine/gui/windows/window_class_registry.h"
+#include "engine/gui/windows/window_simple.h"
+#include "engine/platform/app/input.h"
+#include "engine/platform/app/main_window.h"
 
 namespace demo {
 

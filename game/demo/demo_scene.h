@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/graphics/cursor.h"
-#include "engine/gui/window_manager.h"
+#include "engine/gui/windows/window_manager.h"
 #include "game/demo/demo_data.h"
 
 namespace demo {

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <unordered_set>
 
-#include "engine/gui/gui_loader.h"
-#include "engine/gui/gui_tree.h"
-#include "engine/gui/window.h"
-#include "engine/platform/frame_clock.h"
+#include "engine/gui/widgets/gui_loader.h"
+#include "engine/gui/widgets/gui_tree.h"
+#include "engine/gui/windows/window.h"
+#include "engine/platform/app/frame_clock.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/graphics/animation.h"
-#include "engine/platform/frame_clock.h"
-#include "engine/platform/render.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/app/frame_clock.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/render/texture.h"
 #include "graphics/support/font_files.h"
 #include "graphics/support/resource_fixture.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/graphics/cursor.h"
-#include "engine/platform/input.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/app/input.h"
+#include "engine/platform/render/texture.h"
 #include "graphics/support/resource_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/graphics/particles_font.h"
 #include "engine/graphics/particles_sprite.h"
 #include "engine/core/vector2.h"
-#include "engine/platform/render.h"
+#include "engine/platform/render/render.h"
 #include "graphics/support/effect_fixture.h"
 
 namespace {

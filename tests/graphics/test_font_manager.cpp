@@ -7,8 +7,8 @@
 
 #include "engine/graphics/font_manager.h"
 #include "engine/graphics/font_ref.h"
-#include "engine/platform/message_box.h"
-#include "engine/platform/render.h"
+#include "engine/platform/app/message_box.h"
+#include "engine/platform/render/render.h"
 #include "graphics/support/font_files.h"
 #include "graphics/support/resource_fixture.h"
 

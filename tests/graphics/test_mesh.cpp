@@ -5,8 +5,8 @@
 #include "engine/graphics/hot_spot.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_quad.h"
-#include "engine/platform/input.h"
-#include "engine/platform/render.h"
+#include "engine/platform/app/input.h"
+#include "engine/platform/render/render.h"
 #include "graphics/support/draw_fixture.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/particles_font.h"
 #include "engine/graphics/particles_sprite.h"
-#include "engine/platform/frame_clock.h"
-#include "engine/platform/render.h"
+#include "engine/platform/app/frame_clock.h"
+#include "engine/platform/render/render.h"
 #include "graphics/support/effect_fixture.h"
 #include "support/file_system_root.h"
 

@@ -9,7 +9,7 @@
 #include "engine/graphics/particle_impact.h"
 #include "engine/graphics/particle_random.h"
 #include "engine/graphics/particle_system.h"
-#include "engine/platform/frame_clock.h"
+#include "engine/platform/app/frame_clock.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "engine/graphics/hot_spot.h"
 #include "engine/graphics/sprite.h"
-#include "engine/platform/render.h"
-#include "engine/platform/texture.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/render/texture.h"
 #include "graphics/support/font_files.h"
 #include "graphics/support/resource_fixture.h"
 

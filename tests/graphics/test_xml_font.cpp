@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/xml_font.h"
-#include "engine/platform/render.h"
+#include "engine/platform/render/render.h"
 #include "graphics/support/draw_fixture.h"
 #include "graphics/support/font_files.h"
 

@@ -1,8 +1,8 @@
 #include "graphics/support/effect_fixture.h"
 
 #include "engine/graphics/particle_random.h"
-#include "engine/platform/frame_clock.h"
-#include "engine/platform/resource_registration.h"
+#include "engine/platform/app/frame_clock.h"
+#include "engine/platform/app/resource_registration.h"
 
 namespace test {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/resource_registration.h"
+#include "engine/platform/app/resource_registration.h"
 #include "support/file_system_root.h"
 #include "support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "gui/support/bot_frames.h"
 
-#include "engine/platform/frame_clock.h"
+#include "engine/platform/app/frame_clock.h"
 
 namespace test {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/gui/gui_tree.h"
-#include "engine/platform/input.h"
+#include "engine/gui/widgets/gui_tree.h"
+#include "engine/platform/app/input.h"
 
 namespace test {
 

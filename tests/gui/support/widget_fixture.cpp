@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/platform/resource_registration.h"
+#include "engine/platform/app/resource_registration.h"
 #include "platform/support/gl_test_window.h"
 #include "support/file_system_root.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/resource_manager.h"
-#include "engine/gui/gui_tree.h"
+#include "engine/gui/widgets/gui_tree.h"
 #include "gui/support/scripted_input.h"
 #include "platform/support/render_fixture.h"
 

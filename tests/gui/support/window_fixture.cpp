@@ -3,7 +3,7 @@
 #include <fstream>
 #include <pugixml.hpp>
 
-#include "engine/platform/frame_clock.h"
+#include "engine/platform/app/frame_clock.h"
 
 namespace test {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/gui/gui_button5.h"
-#include "engine/gui/window.h"
-#include "engine/gui/window_manager.h"
+#include "engine/gui/widgets/gui_button5.h"
+#include "engine/gui/windows/window.h"
+#include "engine/gui/windows/window_manager.h"
 #include "gui/support/widget_fixture.h"
 
 namespace pugi {

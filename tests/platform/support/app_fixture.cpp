@@ -1,7 +1,7 @@
 #include "platform/support/app_fixture.h"
 
-#include "engine/platform/app_callbacks.h"
-#include "engine/platform/system_services.h"
+#include "engine/platform/app/app_callbacks.h"
+#include "engine/platform/app/system_services.h"
 #include "platform/support/sdl_events.h"
 
 namespace test {

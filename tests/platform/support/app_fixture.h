@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/platform/application.h"
+#include "engine/platform/app/application.h"
 #include "platform/support/fake_clock.h"
 #include "platform/support/recorded_callbacks.h"
 

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/platform/system_clock.h"
+#include "engine/platform/app/system_clock.h"
 
 namespace test {
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/platform/gl_api.h"
-#include "engine/platform/render_window.h"
+#include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/render_window.h"
 
 namespace test {
 

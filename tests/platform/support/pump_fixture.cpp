@@ -1,7 +1,7 @@
 #include "platform/support/pump_fixture.h"
 
-#include "engine/platform/message_pump.h"
-#include "engine/platform/system_services.h"
+#include "engine/platform/app/message_pump.h"
+#include "engine/platform/app/system_services.h"
 #include "platform/support/sdl_events.h"
 
 namespace test {

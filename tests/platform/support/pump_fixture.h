@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "engine/platform/input.h"
-#include "engine/platform/main_window.h"
+#include "engine/platform/app/input.h"
+#include "engine/platform/app/main_window.h"
 #include "platform/support/recorded_callbacks.h"
 
 namespace test {

@@ -1,7 +1,7 @@
 #include "platform/support/recorded_callbacks.h"
 
 #include "engine/core/delegate.h"
-#include "engine/platform/app_callbacks.h"
+#include "engine/platform/app/app_callbacks.h"
 
 namespace test {
 

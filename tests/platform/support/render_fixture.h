@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/platform/render.h"
-#include "engine/platform/vertex.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/render/vertex.h"
 #include "platform/support/gl_test_window.h"
 
 namespace test {

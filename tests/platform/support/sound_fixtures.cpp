@@ -5,11 +5,11 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/platform/sound.h"
-#include "engine/platform/sound_lock.h"
-#include "engine/platform/sound_system.h"
-#include "engine/platform/sound_thread.h"
-#include "engine/platform/thread.h"
+#include "engine/platform/sound/sound.h"
+#include "engine/platform/sound/sound_lock.h"
+#include "engine/platform/sound/sound_system.h"
+#include "engine/platform/sound/sound_thread.h"
+#include "engine/platform/app/thread.h"
 
 namespace test {
 

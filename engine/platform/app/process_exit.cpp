@@ -1,0 +1,9 @@
+#include "engine/platform/app/process_exit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void EndProcess(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

@@ -1,9 +1,0 @@
-#include "engine/platform/process_exit.h"
-
-#include <cstdio>
-#include <cstdlib>
-
-void EndProcess(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
-}
