@@ -16,7 +16,9 @@ export ALSOFT_DRIVERS=null
 # TLS of the GL driver's libraries on this C library and crashes at exit.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0}
+# use_registers=0: the leak checker's tracer can fault reading the registers of
+# llvmpipe's worker threads at exit; stacks, globals and TLS are still scanned.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/scripts/lsan.supp:print_suppressions=0:use_registers=0}
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZOR_SANITIZE=ON -DZOR_WERROR=ON -DZOR_TESTS=ON >/dev/null

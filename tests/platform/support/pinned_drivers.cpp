@@ -9,7 +9,10 @@ namespace {
 struct PinnedDrivers {
     PinnedDrivers() {
         const char* libraries[] = {"libEGL.so.1", "libEGL_mesa.so.0", "libGL.so.1",
-                                   "libGLX_mesa.so.0", "libgallium_dri.so", "swrast_dri.so"};
+                                   "libGLX_mesa.so.0", "libgallium_dri.so", "swrast_dri.so",
+                                   // Mesa's loader opens the DRI driver by its full path.
+                                   "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so",
+                                   "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"};
         for (const char* library : libraries) dlopen(library, RTLD_NOW | RTLD_NODELETE);
     }
 };
