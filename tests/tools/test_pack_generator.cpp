@@ -4,12 +4,15 @@
 
 #include <pugixml.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/run_program.h"
+#include "support/temp_folder.h"
 #include "tools/imagegen/image_recipe.h"
 #include "tools/packgen/pack_description.h"
 #include "tools/packgen/pack_images.h"
@@ -197,6 +200,44 @@ TEST(PackGenerator, RecipesPaintThreePicturesIntoThePackFolder) {
     felts.insert(felt.radial.inner);
   }
   EXPECT_EQ(felts.size(), list.packs.size()) << "each pack's tint gives its table its own felt";
+}
+
+}  // namespace
+
+namespace {
+
+const std::string kPackgen = std::string(ZOR_BINARY_DIR) + "/bin/packgen";
+
+TEST(PackGeneratorProgram, WritesEachPackAndRemovesALeftOverOne) {
+  TempFolder tmp;
+  const std::string list = tmp.Write("packs.cfg", "levels 2\n" + kOnePack + "pack Pack02 pack_second FF000000 55\n");
+  // A pack of an earlier, longer list, with a level file in it.
+  tmp.Write("res/Pack03/Level01.xml", "<level/>");
+  const ProgramResult run = RunProgram({kPackgen, list, tmp.File("res"), tmp.File("recipes")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  PackList parsed;
+  std::string error;
+  ASSERT_TRUE(packgen::LoadPackList(list, parsed, error)) << error;
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string folder = parsed.packs[i].folder;
+    const std::vector<uint8_t> description = ReadFileBytes(tmp.File("res/" + folder + "/Description.xml"));
+    EXPECT_EQ(std::string(description.begin(), description.end()), packgen::PackDescriptionXml(parsed, i));
+    const std::vector<uint8_t> recipe = ReadFileBytes(tmp.File("recipes/" + folder + ".cfg"));
+    EXPECT_EQ(std::string(recipe.begin(), recipe.end()), packgen::PackImageRecipes(parsed, i));
+  }
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("res/Pack03"))) << "the game would still find Pack03";
+}
+
+TEST(PackGeneratorProgram, FaultyListOrArgumentsFailWithAMessage) {
+  TempFolder tmp;
+  const std::string list = tmp.Write("packs.cfg", "pack Pack02 pack_a FF000000 50\n");
+  const ProgramResult faulty = RunProgram({kPackgen, list, tmp.File("res"), tmp.File("recipes")});
+  EXPECT_EQ(faulty.status, 1);
+  EXPECT_NE(faulty.err.find("line 1: pack 1 must be Pack01"), std::string::npos) << faulty.err;
+  EXPECT_FALSE(std::filesystem::exists(tmp.File("res")));
+  const ProgramResult usage = RunProgram({kPackgen, list});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("usage"), std::string::npos) << usage.err;
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // Usage: packgen PACK-LIST RESOURCE-FOLDER RECIPE-FOLDER
 // Each pack gets RESOURCE-FOLDER/PackNN/Description.xml and
 // RECIPE-FOLDER/PackNN.cfg, which "imagegen RECIPE RESOURCE-FOLDER" paints
-// into RESOURCE-FOLDER/PackNN/.
+// into RESOURCE-FOLDER/PackNN/. A folder left from a pack no longer listed
+// is removed.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,16 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "packgen: cannot write %s\n", recipe.c_str());
       return 1;
     }
+  }
+  // The game finds packs by counting folders up from Pack01 until one is
+  // missing, so a pack left over from a longer list would still be played:
+  // the folder after the last listed pack is taken away.
+  const std::string after = resources + "/" + packgen::PackFolderName(static_cast<int>(list.packs.size()) + 1);
+  std::error_code failed;
+  std::filesystem::remove_all(after, failed);
+  if (failed) {
+    std::fprintf(stderr, "packgen: cannot remove %s: %s\n", after.c_str(), failed.message().c_str());
+    return 1;
   }
   return 0;
 }
