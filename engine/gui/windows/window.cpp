@@ -161,11 +161,19 @@ void ZCWindow::CarryOutClose() {
 
 // --- input ---
 
+ZS_GUI_EVENT* ZCWindow::KeepAnswer(ZS_GUI_EVENT* answer) {
+    // The click handlers may rebuild the tree and delete the widget that
+    // answered; the caller reads the copy taken before they run.
+    if (!IsGuiEventRecord(answer)) return answer;
+    keptAnswer = *answer;
+    return &keptAnswer;
+}
+
 ZS_GUI_EVENT* ZCWindow::OnPointerDown(int32_t key) {
     // Taken without effect, so that the manager's walk stops here.
     if (inTransition) return GuiEventConsumed();
     if (inputLocked) return nullptr;
-    lastEvent = guiTree->OnPointerDown();
+    lastEvent = KeepAnswer(guiTree->OnPointerDown());
     objects.Send(ZOR::MSG_POINTER_DOWN, 0.0f, 0.0f, 0.0f, key);
     if (lastEvent != nullptr && lastEvent->kind == EVENT_CLICK) OnButton(lastEvent->id);
     return lastEvent;
@@ -173,7 +181,7 @@ ZS_GUI_EVENT* ZCWindow::OnPointerDown(int32_t key) {
 
 ZS_GUI_EVENT* ZCWindow::OnPointerUp(int32_t key) {
     if (inTransition || inputLocked) return nullptr;
-    lastEvent = guiTree->OnPointerUp();
+    lastEvent = KeepAnswer(guiTree->OnPointerUp());
     objects.Send(ZOR::MSG_POINTER_UP, 0.0f, 0.0f, 0.0f, key);
     if (lastEvent != nullptr && lastEvent->kind == EVENT_CLICK) {
         const int32_t id = lastEvent->id;
