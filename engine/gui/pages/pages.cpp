@@ -105,7 +105,18 @@ int32_t ZCPages::OnPointerUp(intptr_t key) {
     for (size_t i = CurrentPageBegin(); i < CurrentPageEnd(); ++i) {
         ZCPagesItem* item = items[i];
         if (item->Handle(ZOR::MSG_POINTER_UP, 0.0f, 0.0f, 0.0f, key) != ZOR::RESULT_CONSUMED) continue;
-        if (delegate != nullptr) delegate->OnItemClicked(item);
+        if (delegate != nullptr) {
+            // The delegate may delete this object (a screen rebuilding its pages).
+            bool deleted = false;
+            bool* outer = deletedWatch;
+            deletedWatch = &deleted;
+            delegate->OnItemClicked(item);
+            if (deleted) {
+                if (outer != nullptr) *outer = true;
+                return 1;
+            }
+            deletedWatch = outer;
+        }
         OnItemClicked(item);
         return 1;
     }

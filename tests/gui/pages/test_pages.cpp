@@ -375,6 +375,49 @@ TEST_F(Pages, DelegateMayDeleteThePagesWhenAPageIsReached) {
     }
 }
 
+// A pages subclass that logs its own click hook.
+struct ClickLoggingPages : ZCPages {
+    void OnItemClicked(ZCPagesItem* item) override { clicked->push_back(item->GetIndex()); }
+    std::vector<int32_t>* clicked = nullptr;
+};
+
+// A delegate that throws the pages away when an item is clicked.
+struct ClickDeletingDelegate : RecordingPagesDelegate {
+    void OnItemClicked(ZCPagesItem* item) override {
+        RecordingPagesDelegate::OnItemClicked(item);
+        if (deleteThem) {
+            delete *owner;
+            *owner = nullptr;
+        }
+    }
+    ZCPages** owner = nullptr;
+    bool deleteThem = true;
+};
+
+TEST_F(Pages, DelegateMayDeleteThePagesWhenAnItemIsClicked) {
+    ASSERT_TRUE(document.load_string(PagesXml(10, R"(cols="3" rows="2" pos="512 384")").c_str()));
+    std::vector<int32_t> ownHook;
+    auto* logging = new ClickLoggingPages();
+    logging->clicked = &ownHook;
+    pages = logging;
+    ClickDeletingDelegate deleter;
+    deleter.owner = &pages;
+    deleter.deleteThem = false;
+    pages->SetDelegate(&deleter);
+    pages->LoadFromNode(document.document_element(), nullptr);
+    pages->Handle(ZOR::MSG_WINDOW_OPENED, 0, 0, 0, 0);
+    // Item 4 (row 1, column 1) is centred on (512, 424) without gaps.
+    Down(512, 424, 1.0);
+    EXPECT_EQ(Up(1.1), 1);
+    EXPECT_EQ(ownHook, std::vector<int32_t>{4});
+    deleter.deleteThem = true;
+    Down(512, 424, 2.0);
+    EXPECT_EQ(Up(2.1), 1);
+    EXPECT_EQ(pages, nullptr);
+    EXPECT_EQ(deleter.clicked, (std::vector<int32_t>{4, 4}));
+    EXPECT_EQ(ownHook, std::vector<int32_t>{4});  // not run on the deleted pages
+}
+
 TEST_F(Pages, IndicatorClickedAfterItsPagesWentTurnsNothing) {
     for (bool deleteThem : {true, false}) {
         SCOPED_TRACE(deleteThem ? "pages deleted" : "indicator unlinked");
