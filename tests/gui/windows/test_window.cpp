@@ -212,6 +212,33 @@ TEST_F(WindowFrames, FadeTweensTheTreeAlpha) {
     EXPECT_FLOAT_EQ(button->GetAlpha(), 0.5f);
 }
 
+// After a fade-out the widgets rest at alpha 0; a show of another kind, or an
+// instant one, must bring them back visible.
+TEST_F(WindowFrames, ShowAfterAFadeOutRestoresFullAlpha) {
+    struct Case {
+        const char* openType;
+        bool instant;
+    } cases[] = {{"SH_MOVE_DOWN", false}, {"SH_MOMENTAL", false}, {"none", false},
+                 {"SH_FADE", true},       {"SH_MOVE_UP", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.openType) + (c.instant ? " instant" : ""));
+        LoggingWindow w;
+        ASSERT_TRUE(LoadDescription(w, std::string("<w _typeOpen='") + c.openType + "' _typeClose='SH_FADE'/>"));
+        ZOR::ZC_GUI_BUTTON5* button = AddButton(w, 3);
+        w.Show(true);
+        gFrameDelta = kDelta;
+        w.Update();
+        w.Hide(false);
+        for (int k = 0; k < 6; ++k) w.Update();
+        ASSERT_FALSE(w.IsShown());
+        ASSERT_FLOAT_EQ(button->GetAlpha(), 0.0f);
+        w.Show(c.instant);
+        EXPECT_FLOAT_EQ(button->GetAlpha(), 1.0f);
+        for (int k = 0; k < 6; ++k) w.Update();
+        EXPECT_FLOAT_EQ(button->GetAlpha(), 1.0f);
+    }
+}
+
 TEST_F(WindowFrames, InstantShowWithDelayBlocksPressesUntilTheDelayEnds) {
     ASSERT_TRUE(LoadDescription(window, "<w _delayShow='0.5'/>"));
     window.Open();
