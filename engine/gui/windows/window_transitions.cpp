@@ -102,7 +102,7 @@ void ZCWindow::AddBackgroundColorBot(float time, bool showing) {
     const ZS_COLOR& from = showing ? startColor : endColor;
     const ZS_COLOR& to = showing ? endColor : startColor;
     background->SetColor(from.GetARGB());
-    transitionBots.Add(CreateBotColor(background, to.GetARGB(), time, showing ? showDelay : hideDelay));
+    transitionBots.Add(CreateBotColor(background, time, to, showing ? showDelay : hideDelay));
 }
 
 int ZCWindow::OnShowFinished(intptr_t value) {
