@@ -15,7 +15,7 @@ namespace {
 
 // A quad centred on a transform of its own under the list's.
 std::unique_ptr<ZCMeshQuad> MakeRowQuad(const std::string& textureName, ZS_TRANSFORM* listTransform) {
-    auto mesh = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(textureName), nullptr);
+    auto mesh = MakeWidgetQuad(textureName, nullptr);
     mesh->transform->parent = listTransform;
     mesh->SetHotSpot(HS_MID, 0.0f, 0.0f);
     return mesh;
