@@ -239,6 +239,35 @@ TEST_F(WindowFrames, ShowAfterAFadeOutRestoresFullAlpha) {
     }
 }
 
+// Reading a description again replaces the widget tree: the old widgets
+// are deleted and their textures given back, the new ones loaded while open.
+TEST_F(WindowFrames, LoadingADescriptionAgainReplacesTheWidgetTree) {
+    MountImages();
+    const char* xml = "<w _name='w'><GUI><BUTTON5 ID='3' TEXTURE='button.png'/></GUI></w>";
+    auto uses = [this] {
+        const ZCResourceEntry* entry = WidgetFixture::manager.Lookup("button.png");
+        return entry != nullptr ? entry->useCount : -1;
+    };
+    ASSERT_TRUE(LoadDescription(window, xml));
+    window.Open();
+    ASSERT_NE(window.GetGuiTree()->FindById(3), nullptr);
+    const int usesOpen = uses();
+    ASSERT_GT(usesOpen, 0);
+    ASSERT_TRUE(LoadDescription(window, xml));
+    EXPECT_EQ(window.GetGuiTree()->GetRoot()->GetChildren().size(), 1u);
+    EXPECT_EQ(uses(), usesOpen);
+    EXPECT_EQ(window.GetGuiTree()->GetRoot()->GetTransform()->parent,
+              static_cast<const ZS_TRANSFORM*>(&window.GetRootTransform()));
+    window.Close(true);
+    EXPECT_EQ(uses(), 0);
+    // A closed window reads it again without loading anything.
+    ASSERT_TRUE(LoadDescription(window, xml));
+    EXPECT_EQ(uses(), 0);
+    window.Open();
+    EXPECT_EQ(uses(), usesOpen);
+    window.Close(true);
+}
+
 TEST_F(WindowFrames, InstantShowWithDelayBlocksPressesUntilTheDelayEnds) {
     ASSERT_TRUE(LoadDescription(window, "<w _delayShow='0.5'/>"));
     window.Open();
