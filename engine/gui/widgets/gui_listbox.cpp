@@ -91,7 +91,12 @@ void ZC_GUI_LISTBOX::SetRowTexture(const std::string& name, int32_t drawCount) {
 }
 
 void ZC_GUI_LISTBOX::SetSize(float width, float height) {
-    if (!made) return;
+    if (!made) {
+        sizePending = true;
+        pendingWidth = width;
+        pendingHeight = height;
+        return;
+    }
     hitArea.SetWidth(width);
     hitArea.SetHeight(height);
     if (shownRows >= 1) rowHeight = static_cast<int32_t>(height) / shownRows;
@@ -123,6 +128,10 @@ void ZC_GUI_LISTBOX::LoadResources() {
     }
     selectionMesh = MakeRowQuad(listTexture, transform);
     hitArea.Set(ZCHitArea::RECTANGLE, panel->GetWidth(), panel->GetHeight(), panel->GetTransform());
+    if (sizePending) {
+        sizePending = false;
+        SetSize(pendingWidth, pendingHeight);
+    }
     OnAlphaChanged(alpha);
 }
 
