@@ -275,6 +275,25 @@ TEST_F(RenderPixels, TexturesFromTheLoadingThreadDrawAndRelease) {
     render().EndFrame();
 }
 
+// A quad batched with a texture that is released before the batch is drawn
+// still shows it: the release draws the batch first.
+TEST_F(RenderPixels, ReleasingTheBoundTextureMidBatchDrawsTheBatchFirst) {
+    Begin(0xFF000000);
+    ZCTexture* red = render().CreateTexture(1, 1);
+    ASSERT_NE(red, nullptr);
+    const uint32_t pixel = 0xFFFF0000;
+    red->UploadPixels(&pixel);
+    Quad(0, 0, 100, 100, 0xFFFFFFFF, kTexturedNearest, red);
+    ASSERT_GT(render().GetBatchedVertexCount(), 0);
+    EXPECT_TRUE(render().ReleaseTexture(red));
+    EXPECT_EQ(render().GetBatchedVertexCount(), 0);
+    // What is drawn after the release uses no stale texture.
+    Quad(100, 0, 200, 100, 0xFF00FF00, kUntextured);
+    const TestImage image = Finish();
+    ExpectColor(image, 50, 50, 255, 0, 0);
+    ExpectColor(image, 150, 50, 0, 255, 0);
+}
+
 TEST_F(RenderPixels, TheDefaultTextureStandsInAndStays) {
     test::TempFolder folder;
     const std::string broken = folder.Path() + "/broken.png";
