@@ -42,6 +42,7 @@ TEST(LevelChecker, EveryShippedLevelKeepsEveryRule) {
   const FolderCheck result = CheckPackFolder(kStaged, ShippedGeometry());
   EXPECT_EQ(result.packs, 12);
   EXPECT_EQ(result.levels, 120);
+  EXPECT_EQ(result.descriptions, 12);  // every level reached through its pack's description
   EXPECT_TRUE(result.problems.empty()) << Describe(result.problems);
   for (int pack = 1; pack <= 12; ++pack)
     for (int level = 1; level <= 10; ++level)
