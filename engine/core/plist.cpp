@@ -23,7 +23,7 @@ PlistDict ParsePlist(const void* data, size_t size) {
     if (size >= 8 && std::memcmp(bytes, "bplist00", 8) == 0) return TakeRootDict(ParseBinaryPlist(bytes, size));
 
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(data, size);
+    const pugi::xml_parse_result parsed = document.load_buffer(data, size, kXmlPlistParseOptions);
     if (!parsed) throw PlistError(std::string("Plist: XML parsed with error ") + parsed.description());
     return TakeRootDict(ParseXmlValue(document.child("plist").first_child()));
 }
