@@ -2,7 +2,7 @@
 
 #include "engine/platform/app/system_clock.h"
 
-ZCRelaxedFloat gFrameDelta{0.0f};
+float gFrameDelta = 0.0f;
 ZCFrameClock* gFrameClock = nullptr;
 
 ZCFrameClock::ZCFrameClock() {

@@ -4,8 +4,6 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
-#include <algorithm>
-
 #include "engine/platform/app/frame_clock.h"
 #include "engine/platform/sound/sound_lock.h"
 
@@ -111,34 +109,27 @@ void ZCSound::Update() {
     UpdateStream();
 }
 
-// At most one buffer is refilled per tick while the source plays. Once the
-// decoder has reached the end nothing more is queued, and the sound counts as
-// playing until the source has played everything it holds.
-//
-// A source that ran dry (its ticks came too late) has stopped with every
-// buffer processed, and a restarted source plays its queue from the head:
-// refilling only one buffer would leave one already heard in front of it.
-// So a dry source gives back every processed buffer, each is refilled, and
-// the source restarts on fresh sound only.
+// At most one buffer is refilled per tick. Once the decoder has reached the
+// end nothing more is queued, and the sound counts as playing until the
+// source has played everything it holds.
 void ZCSound::UpdateStream() {
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
     if (CheckAlError()) return;
-    const bool ranDry = processed > 0 && SourceState(source) != AL_PLAYING;
-    const ALint refills = ranDry ? processed : std::min<ALint>(processed, 1);
-    for (ALint i = 0; i < refills; ++i) {
+    if (processed > 0) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         if (CheckAlError()) return;
-        if (draining) continue;
-        const int filled = FillBuffer(buffer);
-        if (filled > 0) {
-            alSourceQueueBuffers(source, 1, &buffer);
-            if (CheckAlError()) return;
-        } else if (filled == 0) {
-            draining = true;
+        if (!draining) {
+            const int filled = FillBuffer(buffer);
+            if (filled > 0) {
+                alSourceQueueBuffers(source, 1, &buffer);
+                if (CheckAlError()) return;
+            } else if (filled == 0) {
+                draining = true;
+            }
+            // A decoder error keeps the buffer out of the queue for good.
         }
-        // A decoder error keeps the buffer out of the queue for good.
     }
     ALint queued = 0;
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
@@ -148,9 +139,7 @@ void ZCSound::UpdateStream() {
         Stop();
         return;
     }
-    // A dry source that got fresh buffers restarts even when the end of the
-    // data came with them: they still have to be heard.
-    if (!draining || ranDry) KeepPlaying();
+    if (!draining) KeepPlaying();
     playTime += gFrameDelta;
 }
 
