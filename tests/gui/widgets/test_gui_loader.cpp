@@ -157,7 +157,7 @@ TEST_F(GuiLoader, DeepNestingIsCutWithAnError) {
     ASSERT_TRUE(otherDocument.load_string(deepest.c_str()));
     LoadGuiTree(&other, otherDocument.child("GUI"));
     EXPECT_TRUE(EngineErrorText.empty());
-    ASSERT_EQ(other.GetDrawLists().size(), static_cast<size_t>(kGuiMaxDepth) + 1);
+    EXPECT_EQ(other.GetDrawLists().size(), static_cast<size_t>(kGuiMaxDepth));
 }
 
 TEST_F(GuiLoader, LineBoxAttributes) {
