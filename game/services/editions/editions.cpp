@@ -16,16 +16,21 @@ bool ZCEditions::Load(const char* resourceName, const char* editionName) {
     // trailer sits at the very end, so the parser gets the content alone.
     const ZCResourceEntry* entry = gResourceManager->FindByData(bytes);
     const int32_t size = entry != nullptr ? entry->GetContentSize() : 0;
-    ZOR::gPlist parsed;
-    bool ok = false;
-    try {
-        ok = size > 0 && parsed.LoadMemory(bytes, static_cast<size_t>(size));
-        loadError_ = ok ? std::string() : std::string("empty ") + resourceName;
-    } catch (const PlistError& error) {
-        loadError_ = std::string(resourceName) + ": " + error.what();
-    }
+    const bool ok = LoadMemory(bytes, size > 0 ? static_cast<size_t>(size) : 0, editionName);
+    if (!ok && !loadError_.empty()) loadError_ = std::string(resourceName) + ": " + loadError_;
     gResourceManager->Release(bytes);
-    if (!ok) return false;
+    return ok;
+}
+
+bool ZCEditions::LoadMemory(const void* data, size_t size, const char* editionName) {
+    ZOR::gPlist parsed;
+    try {
+        parsed.LoadMemory(data, size);
+    } catch (const PlistError& error) {
+        loadError_ = error.what();
+        return false;
+    }
+    loadError_.clear();
     all_ = parsed;
     return editionName == nullptr ? true : Select(editionName);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/plist.h"
@@ -16,6 +17,8 @@ public:
     // the resource has no bytes or does not parse: the old content stays,
     // and GetLoadError tells what was wrong for the start-up's message.
     bool Load(const char* resourceName, const char* editionName);
+    // The same from bytes in memory (the parse behind Load).
+    bool LoadMemory(const void* data, size_t size, const char* editionName);
     // The selected edition := a copy of that edition's dictionary. False,
     // with nothing changed, when no edition has exactly that name.
     bool Select(const char* editionName);
