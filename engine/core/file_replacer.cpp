@@ -45,7 +45,7 @@ void ZCFileReplacer::RemoveTemporary() {
 }
 
 bool ZCFileReplacer::Fail(const std::string& what, int error) {
-    error_ = what + " " + (temporary_.empty() ? path_ : temporary_);
+    error_ = what + " " + path_;
     if (error != 0) error_ += std::string(": ") + std::strerror(error);
     RemoveTemporary();
     return false;
