@@ -7,6 +7,7 @@
 
 #include "app/support/loading_fixture.h"
 #include "engine/gui/windows/window_manager.h"
+#include "engine/platform/app/thread.h"
 #include "engine/platform/render/texture.h"
 #include "game/services/app/game_app.h"
 #include "platform/support/gl_test_window.h"
@@ -51,11 +52,15 @@ TEST_F(LoadingDrawing, AHalfFadedSplashShowsTheNextThroughIt) {
     auto screen = MakeScreen();
     Step(*screen, 0.0f);
     screen->SkipSplash();
-    Step(*screen, 0.1f);  // half the fade time
+    // A colour tween shows the time it has run at its next tick: two ticks
+    // of 0.1 s show half the 0.2 s fade.
+    Step(*screen, 0.1f);
+    Step(*screen, 0.1f);
     const TestImage image = Draw(*screen, "LoadingScreen.HalfFadedSplash");
-    // Half the first splash (with half its black backing) over the second.
+    // The second splash, darkened by the first one's black backing at half
+    // alpha, then half the first splash over that.
     EXPECT_NEAR(Channel(image, 512, 384, 16), 128, 12);
-    EXPECT_NEAR(Channel(image, 512, 384, 8), 128, 12);
+    EXPECT_NEAR(Channel(image, 512, 384, 8), 64, 12);
     EXPECT_EQ(Channel(image, 512, 384, 0), 0);
 }
 
@@ -65,6 +70,10 @@ TEST_F(LoadingDrawing, BackgroundLogoAndAnimationShowOnceTheSplashesHaveGone) {
     screen->Start();
     screen->SkipSplash();
     for (int k = 0; k < 5; ++k) Step(*screen, 0.1f);
+    ASSERT_TRUE(screen->GetBackground().HasTexture());
+    ASSERT_TRUE(screen->GetLogo().HasTexture());
+    ASSERT_TRUE(screen->GetAnimation().HasTexture());
+    EXPECT_EQ(screen->GetSplash(0)->GetVertexColor(0), gcLoadingScreen::kFadedColor);
     const TestImage image = Draw(*screen, "LoadingScreen.AfterSplashes");
     EXPECT_EQ(image.At(20, 20) & 0xFFFFFFu, 0x202020u);   // background
     EXPECT_EQ(image.At(512, 100) & 0xFFFFFFu, 0xFFFF00u);  // logo over it

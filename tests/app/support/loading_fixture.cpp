@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/platform/app/frame_clock.h"
+#include "engine/platform/app/resource_registration.h"
 #include "platform/support/gl_test_window.h"
 
 namespace test {
@@ -16,6 +17,8 @@ int32_t NoLoading(ZOR::ZC_LOADER*) { return 1; }
 void LoadingFixture::SetUp() {
     render_ = std::make_unique<RenderFixture>();
     render_->render.SetClearColor(0xFF000000u);
+    // The application's converters: textures through the renderer.
+    RegisterResourceConverters();
     resources_ = std::make_unique<ResourceScope>();
     folder_ = TestFolderName();
     std::filesystem::create_directories(resources_->Root() + folder_);
