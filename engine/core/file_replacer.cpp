@@ -35,6 +35,18 @@ void ZCFileReplacer::Step(const char* step) {
     if (hook != nullptr) hook(step);
 }
 
+bool ZCFileReplacer::ReplaceWith(const std::string& path, const void* data, size_t size, std::string& error) {
+    ZCFileReplacer replacer(path);
+    ZCBinaryFile file;
+    bool ok = replacer.Begin(file);
+    if (ok) {
+        file.WriteBlock(data, size);
+        ok = replacer.Commit(file);
+    }
+    error = replacer.GetError();
+    return ok;
+}
+
 ZCFileReplacer::ZCFileReplacer(std::string path) : path_(std::move(path)) {}
 
 ZCFileReplacer::~ZCFileReplacer() { RemoveTemporary(); }

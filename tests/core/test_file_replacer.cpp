@@ -58,6 +58,19 @@ TEST(FileReplacer, AnUncommittedReplacementLeavesNothingBehind) {
     EXPECT_EQ(Names(tmp), (std::vector<std::string>{"data.save"}));
 }
 
+TEST(FileReplacer, ReplacesWithContentFromMemory) {
+    TempFolder tmp;
+    const std::string path = tmp.File("settings.plist");
+    WriteFileString(path, "old settings, longer than the new");
+    std::string error = "stale";
+    ASSERT_TRUE(ZCFileReplacer::ReplaceWith(path, "new", 3, error)) << error;
+    EXPECT_TRUE(error.empty());
+    EXPECT_EQ(ReadFileString(path), "new");
+    EXPECT_FALSE(ZCFileReplacer::ReplaceWith(tmp.File("missing/settings.plist"), "x", 1, error));
+    EXPECT_NE(error.find("missing/settings.plist"), std::string::npos) << error;
+    EXPECT_EQ(Names(tmp), (std::vector<std::string>{"settings.plist"}));
+}
+
 TEST(FileReplacer, FailuresNameTheFileAndKeepTheOld) {
     TempFolder tmp;
     ZCBinaryFile file;

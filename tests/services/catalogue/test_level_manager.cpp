@@ -47,7 +47,7 @@ protected:
         resources.Write("Pack01", "Description.xml",
                         Description("pack_one", 100,
                                     "<level file=\"Level01.xml\"/><!-- between --><level file=\"Level02.xml\"/>",
-                                    "<entry value=\"Extra01\"/>"));
+                                    "<entry value=\"Extra01\"/><entry/>"));
         resources.Write("Pack01", "Level01.xml", Level({"true", "false", "1"}));
         resources.Write("Pack01", "Level02.xml", Level({"no", "yes"}));
         resources.Write("Extra01", "extra.png", "not really an image");
@@ -239,6 +239,24 @@ TEST_F(Catalogue, DestructionUnmountsThePacksAndTheirResources) {
     EXPECT_EQ(resources.Manager().FindRepository("Pack01"), nullptr);
     EXPECT_EQ(resources.Manager().FindRepository("Pack02"), nullptr);
     EXPECT_EQ(resources.Manager().FindRepository("Extra01"), nullptr);
+}
+
+// A resource entry without a value mounts nothing: an empty name would
+// rescan the main folder and purge it again at the unmount.
+TEST_F(Catalogue, AResourceEntryWithoutAValueIsSkipped) {
+    WriteStandardPacks();
+    const std::string rootFile = resources.Root() + "Catalogue_root_file.txt";
+    WriteFileString(rootFile, "x");
+    ASSERT_TRUE(resources.Manager().ScanMainFolder());
+    const size_t mainBefore = resources.Manager().GetMainEntries().size();
+    std::filesystem::remove(rootFile);
+    ASSERT_GT(mainBefore, 0u);
+    {
+        gLevelManager manager;
+        manager.LoadPacks();
+        EXPECT_EQ(resources.Manager().GetRepositoryCount(), 3u) << "Pack01, Extra01, Pack02";
+    }
+    EXPECT_EQ(resources.Manager().GetMainEntries().size(), mainBefore);
 }
 
 void PrintBox(const char* caption, const char* text) { std::fprintf(stderr, "[box %s|%s]\n", caption, text); }
