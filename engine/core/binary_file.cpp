@@ -1,5 +1,8 @@
 #include "engine/core/binary_file.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <utility>
 
 // The format is little-endian; every target of this engine is too, so values
@@ -12,14 +15,51 @@ bool ZCBinaryFile::Open(const std::string& path) {
     if (f == nullptr) f = std::fopen(path.c_str(), "w+b");
     stream_.reset(f);
     open_ = f != nullptr;
+    readOnlyEnd_ = -1;
     readFailed_ = false;
+    writeFailed_ = false;
     lastOp_ = LastOp::None;
     return open_;
 }
 
-void ZCBinaryFile::Close() {
-    stream_.reset();
+bool ZCBinaryFile::OpenForReading(const std::string& path) {
+    Close();
+    stream_.reset(std::fopen(path.c_str(), "rb"));
+    open_ = stream_ != nullptr;
+    // Nothing writes through a read-only stream: its end is taken once, so
+    // that the checks of stored counts against the bytes left do not seek.
+    struct stat info{};
+    readOnlyEnd_ = open_ && fstat(fileno(stream_.get()), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
+    readFailed_ = false;
+    writeFailed_ = false;
+    lastOp_ = LastOp::None;
+    return open_;
+}
+
+bool ZCBinaryFile::Close() {
+    bool ok = true;
+    if (stream_) ok = std::fclose(stream_.release()) == 0;
     open_ = false;
+    if (!ok) writeFailed_ = true;
+    return ok;
+}
+
+bool ZCBinaryFile::Truncate() {
+    if (!open_) return false;
+    std::FILE* f = stream_.get();
+    const long here = std::ftell(f);
+    const bool ok = here >= 0 && std::fflush(f) == 0 && ftruncate(fileno(f), here) == 0;
+    lastOp_ = LastOp::None;
+    if (!ok) writeFailed_ = true;
+    return ok;
+}
+
+bool ZCBinaryFile::Sync() {
+    if (!open_) return false;
+    std::FILE* f = stream_.get();
+    const bool ok = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+    if (!ok) writeFailed_ = true;
+    return ok;
 }
 
 // A C stream that switches between reading and writing needs a seek in
@@ -32,7 +72,7 @@ void ZCBinaryFile::PrepareFor(LastOp op) {
 void ZCBinaryFile::WriteBlock(const void* data, size_t size) {
     if (!open_ || size == 0) return;
     PrepareFor(LastOp::Write);
-    std::fwrite(data, 1, size, stream_.get());
+    if (std::fwrite(data, 1, size, stream_.get()) != size) writeFailed_ = true;
 }
 
 void ZCBinaryFile::WriteInt(int32_t value) { WriteBlock(&value, sizeof value); }
@@ -46,13 +86,14 @@ void ZCBinaryFile::WriteString(const std::string& text) {
 
 void ZCBinaryFile::WriteNewLine() {
     WriteByte(0x0A);
-    if (open_) std::fflush(stream_.get());
+    if (open_ && std::fflush(stream_.get()) != 0) writeFailed_ = true;
 }
 
 uint64_t ZCBinaryFile::BytesLeft() {
     if (!open_) return 0;
     std::FILE* f = stream_.get();
     const long here = std::ftell(f);
+    if (here >= 0 && readOnlyEnd_ >= 0) return readOnlyEnd_ > here ? static_cast<uint64_t>(readOnlyEnd_ - here) : 0;
     if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
     const long end = std::ftell(f);
     std::fseek(f, here, SEEK_SET);
