@@ -35,5 +35,12 @@ selection=$(IFS='|'; echo "${patterns[*]}")
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DZOR_TSAN=ON -DZOR_WERROR=ON -DZOR_TESTS=ON >/dev/null
 cmake --build build-tsan -j "$jobs" --target "${targets[@]}"
+# A line that matches no case is a mistake in the list, not an empty check.
+for i in "${!patterns[@]}"; do
+  if ! ctest --test-dir build-tsan -N -R "${patterns[$i]}" | grep -q '^Total Tests: [1-9]'; then
+    echo "test-tsan.sh: no case of ${targets[$i]} matches ${patterns[$i]}" >&2
+    exit 2
+  fi
+done
 ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 300 \
   --no-tests=error -R "$selection" "$@"

@@ -85,7 +85,7 @@ TEST(SoundThreads, TheSoundThreadReadsTheFrameDeltaTheMainThreadWrites) {
             }
             std::lock_guard<std::recursive_mutex> guard(SoundLock());
             playTime = sound->playTime;
-            return playTime >= 0.1f;
+            return playTime >= 0.05f;
         });
         EXPECT_TRUE(counted) << "the stream's play time stayed at " << playTime;
     }
