@@ -42,5 +42,13 @@ for i in "${!patterns[@]}"; do
     exit 2
   fi
 done
-ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 300 \
+# This compiler's ThreadSanitizer cannot map its shadow memory when the
+# kernel randomises addresses with more than 28 bits; the tests then run
+# without address randomisation (inherited by the programs they start).
+run=()
+rnd_bits=$(cat /proc/sys/vm/mmap_rnd_bits 2>/dev/null || echo 28)
+if [[ "$rnd_bits" -gt 28 ]] && command -v setarch >/dev/null 2>&1; then
+  run=(setarch "$(uname -m)" -R)
+fi
+"${run[@]}" ctest --test-dir build-tsan -j "$jobs" --output-on-failure --timeout 300 \
   --no-tests=error -R "$selection" "$@"
