@@ -125,8 +125,8 @@ void ZCSound::UpdateStream() {
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
     if (CheckAlError()) return;
     const bool ranDry = processed > 0 && SourceState(source) != AL_PLAYING;
-    const ALint refills = ranDry ? processed : std::min<ALint>(processed, 1);
-    for (ALint i = 0; i < refills; ++i) {
+    const ALint givenBack = ranDry ? processed : std::min<ALint>(processed, 1);
+    for (ALint i = 0; i < givenBack; ++i) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         if (CheckAlError()) return;
