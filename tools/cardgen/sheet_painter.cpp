@@ -96,7 +96,7 @@ void PaintHighlight(CellPainter& p, uint32_t glow) {
     const float d = p.CardDistance(x, y);
     if (d <= 0.0f) return glow;
     const float t = 1.0f - d / reach;
-    return t > 0.0f ? ScaleAlpha(glow, t * t * (3.0f - 2.0f * t)) : 0u;
+    return t > 0.0f ? ScaleAlpha(glow, std::sqrt(t)) : 0u;
   });
 }
 
