@@ -37,7 +37,10 @@ void gListenerList::Send(int32_t id, bool deferred) {
 }
 
 void gListenerList::Flush() {
-    if (queue_.empty()) return;
+    // A flush asked for by a handler during a flush returns at once: the
+    // running one delivers what is queued, including ids queued meanwhile.
+    if (queue_.empty() || flushing_) return;
+    flushing_ = true;
     dispatching_ = true;
     for (size_t k = 0; k < queue_.size(); ++k) {
         const int32_t id = queue_[k];
@@ -48,6 +51,7 @@ void gListenerList::Flush() {
     ApplyPending();
     dispatching_ = false;
     queue_.clear();
+    flushing_ = false;
 }
 
 void gListenerList::Send(int32_t id, const char* name, const ZOR::gPlist* list, bool) { Deliver(id, name, list); }

@@ -23,7 +23,8 @@ public:
     // delivered to every listener now.
     void Send(int32_t id, bool deferred);
 
-    // Delivers every queued id, including ids queued by handlers meanwhile.
+    // Delivers every queued id, including ids queued by handlers meanwhile;
+    // a Flush from a handler during a flush does nothing.
     void Flush();
 
     // Moves the pending additions to the end of the listener array.
@@ -52,4 +53,5 @@ private:
     std::vector<ZOR::gListener*> listeners_;
     bool dispatching_ = false;
     std::vector<ZOR::gListener*> pending_;
+    bool flushing_ = false;
 };

@@ -3,13 +3,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <vector>
 
 #include "engine/core/base_object.h"
 
 // Drives ZC_BASE objects: ticks them in list order once per frame and deletes
 // those that have finished, draws them in reverse order, and broadcasts other
 // messages. Positions are addressed by index, so handlers may append during a
-// tick walk. Destroying a list does not delete its objects; Clear does.
+// tick walk; an object that a handler takes out (Remove) or a Clear during the
+// walk leaves the walk on the right object, and the objects a Clear took out
+// are deleted when the walk is over. Destroying a list does not delete its
+// objects; Clear does.
 class ZCObjectList {
 public:
     ZCObjectList() = default;
@@ -17,13 +21,17 @@ public:
     ZCObjectList& operator=(const ZCObjectList&) = delete;
     ~ZCObjectList() = default;
 
+    // Null is refused.
     void Add(ZOR::ZC_BASE* object);
     // Takes out the first entry of the object without deleting it and clears
-    // its owner; false when it is not in the list.
+    // its owner; false when it is not in the list. An object taken out while
+    // it is being ticked is not deleted by the walk, whatever it answers.
     bool Remove(ZOR::ZC_BASE* object);
-    // Deletes every object in list order, then empties the list.
+    // Deletes every object in list order, then empties the list; during a
+    // tick walk the list is emptied now and the objects deleted after it.
     void Clear();
 
+    // A tick walk asked for from inside a tick walk does nothing.
     void Update();
     void Draw();
 
@@ -40,6 +48,8 @@ public:
 
 private:
     bool PassesFilter(uint8_t layer, uint8_t reference) const;
+    // Ends a tick walk and deletes what a Clear took out during it.
+    void EndWalk();
 
     ZOR::ZC_BASE* current_ = nullptr;
     bool sortPending_ = false;
@@ -48,4 +58,10 @@ private:
     int32_t filterMode_ = 5;
     uint8_t drawReference_ = 1;
     std::deque<ZOR::ZC_BASE*> objects_;
+    // The tick walk's state: its position, whether the object at it was
+    // taken out by its own handler, and what a Clear took out meanwhile.
+    bool walking_ = false;
+    size_t walkIndex_ = 0;
+    bool currentTakenOut_ = false;
+    std::vector<ZOR::ZC_BASE*> retired_;
 };

@@ -127,6 +127,35 @@ std::vector<WalkCase> WalkCases() {
              hub.Flush();
          },
          {"A", "A"}, 2, 0, 0},
+        {"a flush from a handler during a flush returns at once; the id it queued follows",
+         [](gListenerList& hub, Recorder& a, Recorder& b) {
+             a.ListenTo(1, [&hub] {
+                 hub.Send(2, true);
+                 hub.Flush();
+                 EXPECT_EQ(gLog, (std::vector<std::string>{"A"}));
+             });
+             a.Listen(2);
+             b.Listen(1);
+             b.Listen(2);
+             hub.AddListener(&a);
+             hub.AddListener(&b);
+             hub.Send(1, true);
+             hub.Flush();
+         },
+         {"A", "B", "A", "B"}, 2, 0, 0},
+        {"a flush from a handler during a flush delivers nothing twice",
+         [](gListenerList& hub, Recorder& a, Recorder& b) {
+             a.ListenTo(1, [&hub] { hub.Flush(); });
+             a.Listen(2);
+             b.Listen(1);
+             b.Listen(2);
+             hub.AddListener(&a);
+             hub.AddListener(&b);
+             hub.Send(1, true);
+             hub.Send(2, true);
+             hub.Flush();
+         },
+         {"A", "B", "A", "B"}, 2, 0, 0},
     };
 }
 
@@ -143,7 +172,7 @@ TEST_P(ListenerListWalk, Rule) {
     EXPECT_EQ(hub.QueuedCount(), c.queued);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ListenerListWalk, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Cases, ListenerListWalk, ::testing::Range(0, static_cast<int>(WalkCases().size())));
 
 // Typed sends reach only handlers of exactly their signature.
 struct Typed : ZOR::gListener {

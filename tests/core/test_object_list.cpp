@@ -154,6 +154,88 @@ TEST(ObjectList, AppendedDuringTheWalkIsTickedInIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"ts", "tk"}));
 }
 
+// Each case: what b's tick does to the list of a, b, c before it answers;
+// what the walk reaches, the order after it and what the list deleted (an
+// object taken out with Remove belongs to whoever took it out).
+struct MeddleCase {
+    const char* what;
+    int meddle;  // 0: b removes itself, 1: b removes a, 2: b clears the list
+    int32_t answer;
+    const char* ticked;
+    const char* orderAfter;
+    const char* deleted;
+};
+
+void PrintTo(const MeddleCase& c, std::ostream* os) { *os << c.what; }
+
+class ObjectListMeddle : public ::testing::TestWithParam<MeddleCase> {};
+
+TEST_P(ObjectListMeddle, WalkStaysOnTheRightObject) {
+    const MeddleCase& c = GetParam();
+    std::vector<std::string> log, deleted;
+    struct Meddler : Probe {
+        using Probe::Probe;
+        ZCObjectList* list = nullptr;
+        ZOR::ZC_BASE* other = nullptr;
+        int meddle = 0;
+        int32_t Handle(int32_t m, float a, float b, float c, intptr_t d) override {
+            const int32_t answer = Probe::Handle(m, a, b, c, d);
+            if (m != ZOR::MSG_TICK) return answer;  // the tick's answer is tickAnswer
+            if (meddle == 0) list->Remove(this);
+            if (meddle == 1) list->Remove(other);
+            if (meddle == 2) list->Clear();
+            return tickAnswer;  // still alive: read after the meddling
+        }
+    };
+    ZCObjectList list;
+    auto* a = new Probe("a", 0, &log, &deleted);
+    auto* b = new Meddler("b", 0, &log, &deleted);
+    auto* cc = new Probe("c", 0, &log, &deleted);
+    b->list = &list;
+    b->other = a;
+    b->meddle = c.meddle;
+    b->tickAnswer = c.answer;
+    list.Add(a);
+    list.Add(b);
+    list.Add(cc);
+    list.Update();
+    std::string ticked, gone;
+    for (auto& entry : log) ticked += entry.substr(1);
+    for (auto& entry : deleted) gone += entry;
+    EXPECT_EQ(ticked, c.ticked);
+    EXPECT_EQ(Order(list), c.orderAfter);
+    EXPECT_EQ(gone, c.deleted);
+    // What was taken out is the test's to delete; the rest the list's.
+    if (c.meddle == 0) delete b;
+    if (c.meddle == 1) delete a;
+    list.Clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ObjectListMeddle,
+    ::testing::Values(
+        MeddleCase{"removes itself and answers finished", 0, RESULT_FINISHED, "abc", "ac", ""},
+        MeddleCase{"removes itself and answers 0", 0, 0, "abc", "ac", ""},
+        MeddleCase{"removes the object before it", 1, 0, "abc", "bc", ""},
+        MeddleCase{"removes the object before it and answers finished", 1, RESULT_FINISHED, "abc", "c", "b"},
+        MeddleCase{"clears the list and answers finished", 2, RESULT_FINISHED, "ab", "", "abc"},
+        MeddleCase{"clears the list and answers 0", 2, 0, "ab", "", "abc"}),
+    [](const ::testing::TestParamInfo<MeddleCase>& info) { return std::to_string(info.index); });
+
+TEST(ObjectList, NullIsRefused) {
+    std::vector<std::string> log;
+    ZCObjectList list;
+    Probe a("a", 0, &log);
+    list.Add(nullptr);
+    list.Add(&a);
+    list.Add(nullptr);
+    EXPECT_EQ(list.Count(), 1u);
+    list.Update();
+    list.Draw();
+    EXPECT_EQ(list.Send(ZOR::MSG_STOP, 0, 0, 0, 0), ZOR::MSG_STOP);
+    EXPECT_EQ(log, (std::vector<std::string>{"ta", "da"}));
+}
+
 TEST(ObjectList, SendRemoveAndFilters) {
     std::vector<std::string> log;
     ZCObjectList list;

@@ -31,6 +31,7 @@ public:
     int32_t GetCount() const { return static_cast<int32_t>(dots.GetCount()); }
 
     void SetChangeCallback(intptr_t user, ChangeFunction function);
+    intptr_t GetChangeUser() const { return changeUser; }
 
     // The previous button's dispatch, then the next button's when the first
     // answered nothing; either answer becomes the widget's own record.

@@ -33,6 +33,10 @@ ZCPages::ZCPages() {
 }
 
 ZCPages::~ZCPages() {
+    // A delegate call in progress must not touch this object any more.
+    if (deletedWatch != nullptr) *deletedWatch = true;
+    // The indicator outlives a pages object that a screen rebuilds.
+    UnlinkIndicator();
     // The item tree would delete the items' widgets; the items do that.
     itemTree.DetachAll();
     for (ZCPagesItem* item : items) delete item;
@@ -53,8 +57,21 @@ int32_t ZCPages::Handle(int32_t message, float, float, float, intptr_t data) {
 
 void ZCPages::Draw() { itemTree.Draw(); }
 
+// The walks over the items go by position with the count read at every step:
+// an item's handler may add items (reached in the same walk), and a deque's
+// iterators do not survive that.
+void ZCPages::SendToItems(int32_t message) {
+    for (size_t i = 0; i < items.size(); ++i) items[i]->Handle(message, 0.0f, 0.0f, 0.0f, 0);
+}
+
+void ZCPages::UnlinkIndicator() {
+    if (pageIndicator != nullptr && pageIndicator->GetChangeUser() == reinterpret_cast<intptr_t>(this)) {
+        pageIndicator->SetChangeCallback(0, nullptr);
+    }
+}
+
 int32_t ZCPages::Update() {
-    for (ZCPagesItem* item : items) item->Handle(ZOR::MSG_TICK, 0.0f, 0.0f, 0.0f, 0);
+    SendToItems(ZOR::MSG_TICK);
     slideEffect.Handle(ZOR::MSG_TICK, 0.0f, 0.0f, 0.0f, 0);
     return 1;
 }
@@ -88,7 +105,18 @@ int32_t ZCPages::OnPointerUp(intptr_t key) {
     for (size_t i = CurrentPageBegin(); i < CurrentPageEnd(); ++i) {
         ZCPagesItem* item = items[i];
         if (item->Handle(ZOR::MSG_POINTER_UP, 0.0f, 0.0f, 0.0f, key) != ZOR::RESULT_CONSUMED) continue;
-        if (delegate != nullptr) delegate->OnItemClicked(item);
+        if (delegate != nullptr) {
+            // The delegate may delete this object (a screen rebuilding its pages).
+            bool deleted = false;
+            bool* outer = deletedWatch;
+            deletedWatch = &deleted;
+            delegate->OnItemClicked(item);
+            if (deleted) {
+                if (outer != nullptr) *outer = true;
+                return 1;
+            }
+            deletedWatch = outer;
+        }
         OnItemClicked(item);
         return 1;
     }
@@ -231,18 +259,14 @@ void ZCPages::RebuildItemTree() {
     itemTree.RebuildDrawLists();
 }
 
-void ZCPages::RefreshItems() {
-    for (ZCPagesItem* item : items) item->Handle(ZOR::MSG_REFRESH, 0.0f, 0.0f, 0.0f, 0);
-}
+void ZCPages::RefreshItems() { SendToItems(ZOR::MSG_REFRESH); }
 
 void ZCPages::OnWindowOpened() {
-    for (ZCPagesItem* item : items) item->Handle(ZOR::MSG_WINDOW_OPENED, 0.0f, 0.0f, 0.0f, 0);
+    SendToItems(ZOR::MSG_WINDOW_OPENED);
     LayoutItems();
 }
 
-void ZCPages::OnWindowClosed() {
-    for (ZCPagesItem* item : items) item->Handle(ZOR::MSG_WINDOW_CLOSED, 0.0f, 0.0f, 0.0f, 0);
-}
+void ZCPages::OnWindowClosed() { SendToItems(ZOR::MSG_WINDOW_CLOSED); }
 
 bool ZCPages::NextPage() { return slideEffect.GoToPage(slideEffect.GetCurrentPage() + 1); }
 
@@ -258,6 +282,8 @@ ZCPagesItem* ZCPages::CreateItem(const pugi::xml_node&, int32_t) { return nullpt
 void ZCPages::OnItemClicked(ZCPagesItem*) {}
 
 void ZCPages::SetPageNumberWidget(ZCGUI_PageNumber* indicator) {
+    // Null unlinks the indicator; one replaced by another may be gone already.
+    if (indicator == nullptr) UnlinkIndicator();
     pageIndicator = indicator;
     if (indicator == nullptr) return;
     indicator->SetCount(pageCount);
@@ -294,7 +320,18 @@ void ZCPages::OnDragStarted() {
 
 void ZCPages::OnPageChanged(int32_t page) {
     currentPage = page;
-    if (delegate != nullptr) delegate->OnPageChanged(page);
+    if (delegate != nullptr) {
+        // The delegate may delete this object (a screen rebuilding its pages).
+        bool deleted = false;
+        bool* outer = deletedWatch;
+        deletedWatch = &deleted;
+        delegate->OnPageChanged(page);
+        if (deleted) {
+            if (outer != nullptr) *outer = true;
+            return;
+        }
+        deletedWatch = outer;
+    }
     if (pageIndicator != nullptr) pageIndicator->SetCurrent(page);
     // Only the current page's items are shown: the tree follows the page.
     if (currentPageOnly) RebuildItemTree();

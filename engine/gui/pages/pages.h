@@ -26,7 +26,8 @@ class ZCLocalization;
 class ZCPages : public ZOR::ZC_BASE, public ZCSlideEffectDelegate {
 public:
     ZCPages();
-    // Detaches the item tree, deletes every item.
+    // Detaches the item tree, deletes every item and clears the indicator's
+    // change callback when it leads here.
     ~ZCPages() override;
     ZCPages(const ZCPages&) = delete;
     ZCPages& operator=(const ZCPages&) = delete;
@@ -60,7 +61,10 @@ public:
     bool AddItem(ZCPagesItem* item);
     const std::deque<ZCPagesItem*>& GetItems() const { return items; }
     // Links the indicator both ways: it shows the count (hidden below two
-    // pages) and turns the pages.
+    // pages) and turns the pages. Null unlinks the indicator (its callback is
+    // cleared); the destructor does the same, so the indicator must outlive
+    // the link: a pages object is deleted, given null or given another
+    // indicator before its indicator goes.
     void SetPageNumberWidget(ZCGUI_PageNumber* indicator);
     // The indicator's change callback; the user value is the pages object.
     static void OnPageNumberChanged(intptr_t pages);
@@ -100,6 +104,10 @@ protected:
     size_t CurrentPageEnd() const;
     void ReadAttributes(const pugi::xml_node& element);
     void UpdateSwipe() { slideEffect.SetEnabled(pagingAllowed && swipeEnabled); }
+    // The message to every item in order, items added meanwhile included.
+    void SendToItems(int32_t message);
+    // Clears the indicator's change callback when it still leads here.
+    void UnlinkIndicator();
 
     int32_t turnType = SLIDE_HORIZONTAL;
     ZS_VECTOR2 turnOffset;
@@ -121,4 +129,7 @@ protected:
     bool currentPageOnly = false;
     bool pagingAllowed = true;
     bool swipeEnabled = false;
+    // Set while a delegate call runs: the destructor marks it, so that the
+    // call returns without touching the deleted object.
+    bool* deletedWatch = nullptr;
 };

@@ -27,7 +27,15 @@ void ZCSlideEffect::ClearTurn() { turnBots.Clear(); }
 
 int32_t ZCSlideEffect::Handle(int32_t message, float, float, float, intptr_t) {
     switch (message) {
-        case ZOR::MSG_TICK: turnBots.Update(); break;
+        case ZOR::MSG_TICK:
+            turnBots.Update();
+            if (!turnEnded) break;
+            // Told once the tween has gone and the list's walk is over, and
+            // nothing of this effect is touched after: the delegate may
+            // delete it (a screen rebuilding its pages).
+            turnEnded = false;
+            if (delegate != nullptr) delegate->OnPageChanged(currentPage);
+            return 0;
         case ZOR::MSG_POINTER_DOWN: OnPress(); break;
         case ZOR::MSG_POINTER_UP:
             if (!dragging) return 0;
@@ -95,6 +103,9 @@ bool ZCSlideEffect::JumpToPage(int32_t page) { return StartTurn(page, true); }
 bool ZCSlideEffect::StartTurn(int32_t page, bool immediate) {
     // Without a target there are no positions: no page can be reached.
     if (page < 0 || page >= pageCount || static_cast<size_t>(page) >= pagePositions.size()) return false;
+    // A turn still running stops where it is, as a press stops it: its end
+    // would settle a page the content has not reached.
+    ClearTurn();
     currentPage = page;
     const ZS_TRANSFORM& to = pagePositions[static_cast<size_t>(page)];
     float distance = 0.0f;
@@ -110,7 +121,8 @@ bool ZCSlideEffect::StartTurn(int32_t page, bool immediate) {
 int ZCSlideEffect::OnTurnFinished(intptr_t effectAddress) {
     ZCSlideEffect* effect = reinterpret_cast<ZCSlideEffect*>(effectAddress);
     effect->settledPage = effect->currentPage;
-    if (effect->delegate != nullptr) effect->delegate->OnPageChanged(effect->currentPage);
+    // The delegate hears of it when the tick that ran the tween is over.
+    effect->turnEnded = true;
     return 1;
 }
 

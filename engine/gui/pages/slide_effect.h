@@ -49,8 +49,10 @@ public:
     // MSG_POINTER_MOVE follows the drag. Everything answers 0 otherwise.
     int32_t Handle(int32_t message, float a, float b, float c, intptr_t data) override;
 
-    // A tween to the page's position at the effect's speed; false for a page
-    // that does not exist.
+    // A tween to the page's position at the effect's speed, in place of a
+    // turn still running (which ends without being reported); false for a
+    // page that does not exist. The delegate is told the page at the end of
+    // the tick in which the tween ends.
     bool GoToPage(int32_t page);
     // The same reaching the page on the next tick.
     bool JumpToPage(int32_t page);
@@ -108,6 +110,8 @@ private:
     ZS_TRANSFORM* target = nullptr;
     ZCDelegate turnFinished;
     bool dragging = false;
+    // A turn ended during the running tick; the delegate is told after it.
+    bool turnEnded = false;
     int32_t settledPage = 0;
     int32_t currentPage = 0;
     ZS_POINT lastPointer;

@@ -58,7 +58,10 @@ ZS_GUI_EVENT* ZC_GUI_OBJECT::DispatchTo(Dispatch kind) {
         cursorX = gInput->mousePosition.x;
         cursorY = gInput->mousePosition.y;
     }
-    for (ZC_GUI_OBJECT* child : children) {
+    // By position, the count read at every step: a widget's reaction may add
+    // widgets here (they are asked in this walk) or empty the list.
+    for (size_t i = 0; i < children.size(); ++i) {
+        ZC_GUI_OBJECT* child = children[i];
         ZS_GUI_EVENT* answer = child->DispatchTo(kind);
         if (answer == nullptr) continue;
         if (IsGuiEventRecord(answer) && IsFocusEvent(answer->kind)) {

@@ -72,7 +72,10 @@ void ZCWindow::ReadDescription(const pugi::xml_node& root) {
     OnLoadDescription(root);
 
     if (pugi::xml_node gui = root.child("GUI")) {
+        ReplaceGuiTree();
         LoadWindowGui(*guiTree, gui);
+        // A resident window shows the new widgets with their textures.
+        if (open) guiTree->LoadResources();
         OnGuiLoaded(gui);
     }
     if (pugi::xml_node element = root.child("background")) LoadBackground(element);
@@ -81,6 +84,19 @@ void ZCWindow::ReadDescription(const pugi::xml_node& root) {
     pugi::xml_node settings = root.child("settings");
     if (!settings) settings = root.child("SETTINGS");
     if (settings) OnSettings(settings);
+}
+
+void ZCWindow::ReplaceGuiTree() {
+    if (guiTree->GetRoot()->GetChildren().empty()) return;
+    // A description read again brings a whole new tree: the old one's widgets
+    // belong to this window and go, textures given back first. The bots of
+    // the description hold widgets of the old tree.
+    descriptionBots.Clear();
+    if (open) guiTree->ReleaseResources();
+    delete guiTree;
+    lastEvent = nullptr;
+    guiTree = new ZCGuiTree();
+    guiTree->GetRoot()->GetTransform()->parent = rootTransform;
 }
 
 void ZCWindow::LoadBackground(const pugi::xml_node& element) {
@@ -161,11 +177,19 @@ void ZCWindow::CarryOutClose() {
 
 // --- input ---
 
+ZS_GUI_EVENT* ZCWindow::KeepAnswer(ZS_GUI_EVENT* answer) {
+    // The click handlers may rebuild the tree and delete the widget that
+    // answered; the caller reads the copy taken before they run.
+    if (!IsGuiEventRecord(answer)) return answer;
+    keptAnswer = *answer;
+    return &keptAnswer;
+}
+
 ZS_GUI_EVENT* ZCWindow::OnPointerDown(int32_t key) {
     // Taken without effect, so that the manager's walk stops here.
     if (inTransition) return GuiEventConsumed();
     if (inputLocked) return nullptr;
-    lastEvent = guiTree->OnPointerDown();
+    lastEvent = KeepAnswer(guiTree->OnPointerDown());
     objects.Send(ZOR::MSG_POINTER_DOWN, 0.0f, 0.0f, 0.0f, key);
     if (lastEvent != nullptr && lastEvent->kind == EVENT_CLICK) OnButton(lastEvent->id);
     return lastEvent;
@@ -173,7 +197,7 @@ ZS_GUI_EVENT* ZCWindow::OnPointerDown(int32_t key) {
 
 ZS_GUI_EVENT* ZCWindow::OnPointerUp(int32_t key) {
     if (inTransition || inputLocked) return nullptr;
-    lastEvent = guiTree->OnPointerUp();
+    lastEvent = KeepAnswer(guiTree->OnPointerUp());
     objects.Send(ZOR::MSG_POINTER_UP, 0.0f, 0.0f, 0.0f, key);
     if (lastEvent != nullptr && lastEvent->kind == EVENT_CLICK) {
         const int32_t id = lastEvent->id;

@@ -109,12 +109,18 @@ ZCWindow* ZCWindowManager::Show(const std::string& name, bool instant) {
 
 void ZCWindowManager::AddVisible(ZCWindow* window) {
     // A window shown again from its own hidden hook has not left the list
-    // yet: it keeps its one entry.
-    if (std::find(visible.begin(), visible.end(), window) != visible.end()) return;
+    // yet: it keeps its one entry, and its listener still hears of the show.
+    if (std::find(visible.begin(), visible.end(), window) != visible.end()) {
+        Report("open." + window->GetName());
+        return;
+    }
+    // The activation hooks may show windows: they join after this one.
+    BeginWalk();
     visible.insert(visible.begin(), window);
     if (window->IsModal()) UpdateActivation();
     std::stable_sort(visible.begin(), visible.end(), CompareWindowLayer);
     Report("open." + window->GetName());
+    EndWalk();
 }
 
 bool ZCWindowManager::CompareWindowLayer(const ZCWindow* a, const ZCWindow* b) {
@@ -203,8 +209,12 @@ void ZCWindowManager::RefreshAll() {
 // --- per frame and input ---
 
 void ZCWindowManager::UpdateActivation() {
+    // The hooks run from here may show windows: those wait for the walk's
+    // end, and the walk goes over the list as it was when it began.
+    BeginWalk();
+    const std::vector<ZCWindow*> walked = visible;
     bool belowModal = false;
-    for (ZCWindow* window : visible) {
+    for (ZCWindow* window : walked) {
         if (belowModal) {
             window->Deactivate();
             continue;
@@ -212,6 +222,7 @@ void ZCWindowManager::UpdateActivation() {
         window->Activate();
         if (window->IsModal()) belowModal = true;
     }
+    EndWalk();
 }
 
 void ZCWindowManager::Update() {

@@ -74,4 +74,72 @@ TEST(ActionQueue, ClearAndDestructionDeleteTheActions) {
     EXPECT_TRUE(deleted[2]);
 }
 
+// Empties the queue from inside a tick: from a sleep bot's finish record, or
+// from an action that answers something else after the Clear.
+int ClearQueue(intptr_t queue) {
+    reinterpret_cast<ZCActionQueue*>(queue)->Clear();
+    return 0;
+}
+
+class ClearingAction : public ZOR::ZC_BASE {
+public:
+    ClearingAction(ZCActionQueue* queue, int32_t answer, bool* deleted)
+        : queue(queue), answer(answer), deleted_(deleted) {}
+    ~ClearingAction() override { *deleted_ = true; }
+    int32_t Handle(int32_t message, float, float, float, intptr_t) override {
+        if (message != ZOR::MSG_TICK) return 0;
+        queue->Clear();
+        EXPECT_FALSE(*deleted_);  // not deleted inside its own handler
+        return answer;
+    }
+
+private:
+    ZCActionQueue* queue;
+    int32_t answer;
+    bool* deleted_;
+};
+
+TEST(ActionQueue, AnActionThatEmptiesTheQueueIsDeletedOnceAfterItsTick) {
+    struct Case {
+        const char* name;
+        bool sleepBot;   // a sleep bot whose finish record clears, else a ClearingAction
+        int32_t answer;  // the ClearingAction's answer
+    };
+    const Case cases[] = {
+        {"finish record of a finishing sleep bot", true, 0},
+        {"action answering finished", false, ZOR::RESULT_FINISHED},
+        {"action answering 0", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FrameDelta delta(0.125f);
+        bool deletedFront = false;
+        bool deletedBehind = false;
+        bool deletedLater = false;
+        ZCActionQueue queue;
+        ZCDelegate record;
+        record.userValue = reinterpret_cast<intptr_t>(&queue);
+        record.function = &ClearQueue;
+        if (c.sleepBot) {
+            // The sleep bot is not counted; the one behind it shows the Clear.
+            queue.Push(new ZOR::ZC_BOT_SLEEP(nullptr, &record, 0.0f, 0));
+            deletedFront = true;
+        } else {
+            queue.Push(new ClearingAction(&queue, c.answer, &deletedFront));
+        }
+        auto* behind = new Countdown(1, &deletedBehind);
+        queue.Push(behind);
+        EXPECT_TRUE(queue.Tick());
+        EXPECT_TRUE(deletedFront);
+        EXPECT_TRUE(deletedBehind);
+        EXPECT_EQ(queue.Count(), 0u);
+        EXPECT_FALSE(queue.Tick());
+        // The queue works on as before.
+        queue.Push(new Countdown(1, &deletedLater));
+        EXPECT_TRUE(queue.Tick());
+        EXPECT_TRUE(deletedLater);
+        EXPECT_EQ(queue.Count(), 0u);
+    }
+}
+
 }  // namespace

@@ -344,4 +344,155 @@ TEST_F(Pages, DataSetPagesWithTheirIndicatorDrawn) {
     pages->Handle(ZOR::MSG_WINDOW_CLOSED, 0, 0, 0, 0);
 }
 
+// A screen's delegate that throws its pages away when a page is reached.
+struct DeletingPagesDelegate : RecordingPagesDelegate {
+    void OnPageChanged(int32_t page) override {
+        RecordingPagesDelegate::OnPageChanged(page);
+        delete *owner;
+        *owner = nullptr;
+    }
+    ZCPages** owner = nullptr;
+};
+
+TEST_F(Pages, DelegateMayDeleteThePagesWhenAPageIsReached) {
+    for (bool jump : {false, true}) {
+        SCOPED_TRACE(jump ? "jump" : "turn");
+        Load(PagesXml(10, R"(cols="3" rows="2" pos="512 384")"));
+        ZCGUI_PageNumber* indicator = LinkIndicator();
+        ASSERT_NE(indicator, nullptr);
+        DeletingPagesDelegate deleter;
+        deleter.owner = &pages;
+        pages->SetDelegate(&deleter);
+        ASSERT_TRUE(jump ? pages->JumpToPage(1) : pages->NextPage());
+        test::FrameDelta delta(1.0f / 60.0f);
+        for (int i = 0; i < 300 && pages != nullptr; ++i) pages->Handle(ZOR::MSG_TICK, 0, 0, 0, 0);
+        EXPECT_EQ(pages, nullptr);
+        EXPECT_EQ(deleter.pages, std::vector<int32_t>{1});
+        // The indicator no longer leads to the deleted pages.
+        EXPECT_EQ(indicator->GetChangeUser(), 0);
+        delete tree;
+        tree = new ZCGuiTree();
+    }
+}
+
+// A pages subclass that logs its own click hook.
+struct ClickLoggingPages : ZCPages {
+    void OnItemClicked(ZCPagesItem* item) override { clicked->push_back(item->GetIndex()); }
+    std::vector<int32_t>* clicked = nullptr;
+};
+
+// A delegate that throws the pages away when an item is clicked.
+struct ClickDeletingDelegate : RecordingPagesDelegate {
+    void OnItemClicked(ZCPagesItem* item) override {
+        RecordingPagesDelegate::OnItemClicked(item);
+        if (deleteThem) {
+            delete *owner;
+            *owner = nullptr;
+        }
+    }
+    ZCPages** owner = nullptr;
+    bool deleteThem = true;
+};
+
+TEST_F(Pages, DelegateMayDeleteThePagesWhenAnItemIsClicked) {
+    ASSERT_TRUE(document.load_string(PagesXml(10, R"(cols="3" rows="2" pos="512 384")").c_str()));
+    std::vector<int32_t> ownHook;
+    auto* logging = new ClickLoggingPages();
+    logging->clicked = &ownHook;
+    pages = logging;
+    ClickDeletingDelegate deleter;
+    deleter.owner = &pages;
+    deleter.deleteThem = false;
+    pages->SetDelegate(&deleter);
+    pages->LoadFromNode(document.document_element(), nullptr);
+    pages->Handle(ZOR::MSG_WINDOW_OPENED, 0, 0, 0, 0);
+    // Item 4 (row 1, column 1) is centred on (512, 424) without gaps.
+    Down(512, 424, 1.0);
+    EXPECT_EQ(Up(1.1), 1);
+    EXPECT_EQ(ownHook, std::vector<int32_t>{4});
+    deleter.deleteThem = true;
+    Down(512, 424, 2.0);
+    EXPECT_EQ(Up(2.1), 1);
+    EXPECT_EQ(pages, nullptr);
+    EXPECT_EQ(deleter.clicked, (std::vector<int32_t>{4, 4}));
+    EXPECT_EQ(ownHook, std::vector<int32_t>{4});  // not run on the deleted pages
+}
+
+TEST_F(Pages, IndicatorClickedAfterItsPagesWentTurnsNothing) {
+    for (bool deleteThem : {true, false}) {
+        SCOPED_TRACE(deleteThem ? "pages deleted" : "indicator unlinked");
+        Load(PagesXml(10, R"(cols="3" rows="2" pos="512 384")"));
+        ZCGUI_PageNumber* indicator = LinkIndicator();
+        ASSERT_NE(indicator, nullptr);
+        if (deleteThem) {
+            delete pages;
+            pages = nullptr;
+        } else {
+            pages->SetPageNumberWidget(nullptr);
+        }
+        input.MoveTo(*tree, 712, 700);
+        input.Press(*tree);
+        EXPECT_EQ(test::KindOf(input.Release(*tree)), EVENT_CLICK);
+        EXPECT_EQ(indicator->GetCurrent(), 1);  // the dot moves on its own
+        if (pages != nullptr) {
+            EXPECT_FALSE(pages->GetSlideEffect().IsTurning());
+        }
+        delete pages;
+        pages = nullptr;
+        delete tree;
+        tree = new ZCGuiTree();
+    }
+}
+
+// An item that counts the messages it gets; the first one to get a chosen
+// message adds many items to its pages from inside its handler.
+class AddingItem : public ZCPagesItem {
+public:
+    AddingItem(int32_t index, int32_t addOn, ZCPages* pages, int* reached)
+        : ZCPagesItem(index), addOn(addOn), pages(pages), reached(reached) {}
+    int32_t Handle(int32_t message, float a, float b, float c, intptr_t data) override {
+        if (message == addOn) {
+            ++*reached;
+            if (pages != nullptr) {
+                ZCPages* into = pages;
+                pages = nullptr;
+                // Enough to make the item queue grow its block map.
+                for (int i = 0; i < 1000; ++i) into->AddItem(new AddingItem(100 + i, addOn, nullptr, reached));
+            }
+        }
+        return ZCPagesItem::Handle(message, a, b, c, data);
+    }
+
+private:
+    int32_t addOn;
+    ZCPages* pages;
+    int* reached;
+};
+
+TEST_F(Pages, ItemsAddedByAnItemDuringAWalkOverTheItemsAreReachedInIt) {
+    struct Case {
+        const char* what;
+        int32_t message;
+        void (*walk)(ZCPages&);
+    };
+    const Case cases[] = {
+        {"update", ZOR::MSG_TICK, [](ZCPages& p) { p.Handle(ZOR::MSG_TICK, 0, 0, 0, 0); }},
+        {"window opened", ZOR::MSG_WINDOW_OPENED, [](ZCPages& p) { p.OnWindowOpened(); }},
+        {"refresh", ZOR::MSG_REFRESH, [](ZCPages& p) { p.RefreshItems(); }},
+        {"window closed", ZOR::MSG_WINDOW_CLOSED, [](ZCPages& p) { p.OnWindowClosed(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete pages;
+        pages = new ZCPages();
+        int reached = 0;
+        // More than one block of the queue, the adding item first.
+        pages->AddItem(new AddingItem(0, c.message, pages, &reached));
+        for (int i = 1; i < 70; ++i) pages->AddItem(new AddingItem(i, c.message, nullptr, &reached));
+        c.walk(*pages);
+        EXPECT_EQ(pages->GetItems().size(), 1070u);
+        EXPECT_EQ(reached, 1070);
+    }
+}
+
 }  // namespace

@@ -231,4 +231,42 @@ TEST_F(SlideEffect, RunningTurnIsDeletedWithTheEffect) {
     delete other;
 }
 
+TEST_F(SlideEffect, TurnAskedForDuringATurnReplacesIt) {
+    struct Case {
+        const char* what;
+        bool jump;
+        float contentAtEnd;
+    };
+    const Case cases[] = {{"turn", false, -2048.0f}, {"jump", true, -2048.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.pages.clear();
+        effect.JumpToPage(0);
+        RunTurn();
+        recorder.pages.clear();
+        ASSERT_TRUE(effect.GoToPage(1));
+        {
+            test::FrameDelta delta(0.1f);
+            effect.Handle(ZOR::MSG_TICK, 0, 0, 0, 0);
+        }
+        ASSERT_TRUE(effect.IsTurning());
+        ASSERT_TRUE(c.jump ? effect.JumpToPage(2) : effect.GoToPage(2));
+        // One tween at a time; the first one's end is never reported.
+        ASSERT_NE(effect.GetTurnBot(), nullptr);
+        test::FrameDelta delta(1.0f / 60.0f);
+        std::vector<int32_t> settledWhileMoving;
+        for (int i = 0; i < 200 && effect.IsTurning(); ++i) {
+            effect.Handle(ZOR::MSG_TICK, 0, 0, 0, 0);
+            if (!recorder.pages.empty() && content.position.x != c.contentAtEnd) {
+                settledWhileMoving.push_back(effect.GetSettledPage());
+            }
+        }
+        EXPECT_FALSE(effect.IsTurning());
+        EXPECT_TRUE(settledWhileMoving.empty());
+        EXPECT_EQ(recorder.pages, std::vector<int32_t>{2});
+        EXPECT_EQ(effect.GetSettledPage(), 2);
+        EXPECT_FLOAT_EQ(content.position.x, c.contentAtEnd);
+    }
+}
+
 }  // namespace

@@ -101,6 +101,32 @@ TEST_F(GuiLoader, IdsAndBooleans) {
     EXPECT_EQ(button->GetState(), ZOR::ZC_GUI_BUTTON5::DISABLED);
 }
 
+// Every widget reads its "ID" as a signed decimal, the image and the
+// progress bar too: hexadecimal is no number, trailing junk is dropped.
+TEST_F(GuiLoader, EveryWidgetReadsItsIdAsDecimal) {
+    const char* const elements[] = {
+        "<IMAGE ID='%' TEXTURE='gui_image.png'/>",
+        "<PROGRESS_BAR ID='%' TEXTURE='gui_progress.png'/>",
+        "<BUTTON5 ID='%' TEXTURE='gui_button5.png'/>",
+        "<PANEL ID='%' TEXTURE='gui_panel.png'/>",
+    };
+    const struct {
+        const char* id;
+        int32_t expected;
+    } ids[] = {{"0x1A", 0}, {"012", 12}, {"12abc", 12}, {"-7", -7}, {"", 0}};
+    for (const char* element : elements) {
+        for (const auto& id : ids) {
+            std::string xml = element;
+            xml.replace(xml.find('%'), 1, id.id);
+            Load("<GUI>" + xml + "</GUI>");
+            ASSERT_EQ(Count(), 1u) << xml;
+            EXPECT_EQ(First()->GetId(), id.expected) << xml;
+            for (ZC_GUI_OBJECT* widget : tree->GetRoot()->GetChildren()) delete widget;
+            tree->DetachAll();
+        }
+    }
+}
+
 TEST_F(GuiLoader, ContextChildrenTransformSizeAndPosition) {
     Load("<GUI><PANEL ID='1' TEXTURE='gui_panel.png' VISIBLE='0'>"
          "<TRANSFORM>1 2 0 0 0 0 0 0 0 2 2 1</TRANSFORM><SIZE>300 200</SIZE><POSITION>400 300</POSITION>"

@@ -273,3 +273,54 @@ TEST(GuiObject, AlphaReachesEveryWidgetBeforeItsOwnHook) {
     tree.SetAlpha(0.25f);
     EXPECT_EQ(seen, (std::vector<float>{0.25f, -1.0f, 0.25f, 0.25f}));
 }
+
+// A widget whose own reaction puts new widgets beside it (under its parent)
+// and then answers nothing, so that the walk over its siblings goes on.
+class SproutWidget : public ProbeWidget {
+public:
+    using ProbeWidget::ProbeWidget;
+    ZS_GUI_EVENT* OnPointerDown() override { return Sprout(ProbeWidget::OnPointerDown()); }
+    ZS_GUI_EVENT* OnPointerUp() override { return Sprout(ProbeWidget::OnPointerUp()); }
+    ZS_GUI_EVENT* OnPointerMove() override { return Sprout(ProbeWidget::OnPointerMove()); }
+    ZS_GUI_EVENT* Update() override { return Sprout(ProbeWidget::Update()); }
+    std::vector<std::string>* sproutLog = nullptr;
+
+private:
+    ZS_GUI_EVENT* Sprout(ZS_GUI_EVENT* answer) {
+        if (sprouted) return answer;
+        sprouted = true;
+        // Enough to make the sibling list grow its storage.
+        for (int i = 0; i < 8; ++i) GetParent()->AddChild(new ProbeWidget(10 + i, sproutLog, "new"));
+        return answer;
+    }
+    bool sprouted = false;
+};
+
+TEST_F(TreeFixture, WidgetsAddedBesideTheAnsweringOneDuringADispatchAreAskedInIt) {
+    struct Case {
+        const char* what;
+        ZS_GUI_EVENT* (ZCGuiTree::*dispatch)();
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"press", &ZCGuiTree::OnPointerDown, "new:down"},
+        {"release", &ZCGuiTree::OnPointerUp, "new:up"},
+        {"move", &ZCGuiTree::OnPointerMove, "new:move"},
+        {"update", &ZCGuiTree::Update, "new:update"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        ZCGuiTree grown;
+        auto* sprout = new SproutWidget(1, &log, "sprout");
+        sprout->sproutLog = &log;
+        grown.AddObject(sprout);
+        grown.AddObject(Make(2, "after"));
+        EXPECT_EQ((grown.*c.dispatch)(), nullptr);
+        ASSERT_EQ(grown.GetRoot()->GetChildren().size(), 10u);
+        // The sprout, the widget after it, then the eight new ones, in one walk.
+        ASSERT_EQ(log.size(), 10u);
+        EXPECT_EQ(log[1].substr(0, 6), "after:");
+        for (size_t i = 2; i < log.size(); ++i) EXPECT_EQ(log[i], c.kind);
+    }
+}

@@ -192,7 +192,78 @@ TEST_F(WindowManagerTest, ShowFromTheHiddenCallbackKeepsOneEntry) {
     EXPECT_TRUE(W("phoenix")->IsShown());
     Frames(2);
     EXPECT_EQ(VisibleNames(*manager), (std::vector<std::string>{"phoenix"}));
+    // The listener hears of the second show too (the window never left).
+    EXPECT_EQ(Reports(), (Log{"open.phoenix", "open.phoenix"}));
 }
+
+void ShowLate(intptr_t) { gManager->Show("late", true); }
+
+TEST_F(WindowManagerTest, WindowShownByAnActivationHookJoinsAfterTheWalk) {
+    Describe("a");
+    Describe("modal", "_modal='1'");
+    Describe("late");
+    LoadAll();
+    gManager = manager.get();
+    W("modal")->SetUserCallback(ZCWindow::USER_ACTIVATED, 0, &ShowLate);
+    manager->Show("a", true);
+    gWindowLog.clear();
+    manager->Show("modal", true);  // the activation walk runs the hook
+    EXPECT_EQ(VisibleNames(*manager), (std::vector<std::string>{"late", "modal", "a"}));
+    // The late window opens at once; it enters the list when the walk is over.
+    EXPECT_EQ(gWindowLog, (Log{"modal:opened", "modal:activated", "late:opened", "a:deactivated", "open.modal",
+                               "open.late"}));
+    EXPECT_FALSE(manager->IsDispatching());
+}
+
+// A window whose click handlers throw its widget tree away and build a new
+// one, from its own button hook or from the click callback.
+class RebuildWindow : public LoggingWindow {
+public:
+    void OnButton(int32_t id) override {
+        LoggingWindow::OnButton(id);
+        if (rebuildInHook) Rebuild();
+    }
+    void Rebuild() {
+        guiTree->ReleaseResources();
+        delete guiTree;
+        guiTree = new ZCGuiTree();
+        guiTree->GetRoot()->GetTransform()->parent = rootTransform;
+    }
+    bool rebuildInHook = false;
+};
+
+ZCWindow* MakeRebuildWindow(const pugi::xml_document& document) {
+    auto* window = new RebuildWindow();
+    window->Load(document.document_element());
+    return window;
+}
+
+void RebuildFromCallback(intptr_t window, int32_t) { reinterpret_cast<RebuildWindow*>(window)->Rebuild(); }
+
+class ClickRebuild : public WindowManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ClickRebuild, ReportReadsTheIdBeforeTheHandlersRebuildTheTree) {
+    const bool inHook = GetParam();
+    Describe("options");
+    manager = std::make_unique<ZCWindowManager>(&MakeRebuildWindow, nullptr);
+    manager->SetEventCallback(0, &test::LogManagerEvent);
+    LoadAll();
+    auto* window = static_cast<RebuildWindow*>(W("options"));
+    window->rebuildInHook = inHook;
+    if (!inHook) window->SetEventCallback(EVENT_CLICK, reinterpret_cast<intptr_t>(window), &RebuildFromCallback);
+    AddButton(*window, 4);
+    manager->Show("options", true);
+    Frames(1);
+    gWindowLog.clear();
+    EXPECT_TRUE(ClickAt(512, 384));
+    EXPECT_EQ(Reports(), (Log{"click.options.4"}));
+    EXPECT_TRUE(window->GetGuiTree()->GetRoot()->GetChildren().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, ClickRebuild, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ButtonHook" : "ClickCallback");
+                         });
 
 TEST_F(WindowManagerTest, QueueShowsItsWindowsOneAfterAnother) {
     Describe("q1");

@@ -164,6 +164,37 @@ TEST_F(RenderPixels, NearestAndLinearFiltering) {
     ExpectColor(image, 400, 125, 255, 255, 255, 1);
 }
 
+// The filter bits in a row of words: 2 linear, 3 anisotropic (linear when
+// magnified), 0 and 1 nearest, and 4 to 15 leave the filters as they were.
+TEST_F(RenderPixels, FilterRulesAlongASequenceOfWords) {
+    Begin(0xFF000000);
+    ZCTexture* texture = render().CreateTexture(2, 1);
+    const uint32_t words[2] = {0xFF000000, 0xFFFFFFFF};
+    texture->UploadPixels(words);
+    const struct {
+        uint32_t filter;
+        bool linear;
+    } steps[] = {{2, true}, {5, true}, {0, false}, {1, false}, {7, false},
+                 {3, true}, {15, true}, {1, false}, {4, false}, {2, true}};
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        const float top = static_cast<float>(i) * 60.0f;
+        Quad(0, top, 512, top + 50, 0xFFFFFFFF, 0x2402 | (steps[i].filter << 4) | kSecond, texture);
+    }
+    const TestImage image = Finish();
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i << ", filter " << steps[i].filter);
+        const int y = static_cast<int>(i) * 60 + 25;
+        // A quarter past the middle a linear filter is on its ramp (about
+        // 191; anisotropic sampling lands a little off it); nearest is white.
+        if (steps[i].linear) {
+            EXPECT_GT(image.Red(320, y), 160);
+            EXPECT_LT(image.Red(320, y), 220);
+        } else {
+            ExpectColor(image, 320, y, 255, 255, 255);
+        }
+    }
+}
+
 TEST_F(RenderPixels, WrapRepeatsTheImage) {
     Begin(0xFF000000);
     ZCTexture* texture = render().CreateTexture(2, 1);
@@ -273,6 +304,25 @@ TEST_F(RenderPixels, TexturesFromTheLoadingThreadDrawAndRelease) {
     ASSERT_EQ(render().BeginFrame(), 1);
     EXPECT_FALSE(glIsTexture(static_cast<GLuint>(name)));
     render().EndFrame();
+}
+
+// A quad batched with a texture that is released before the batch is drawn
+// still shows it: the release draws the batch first.
+TEST_F(RenderPixels, ReleasingTheBoundTextureMidBatchDrawsTheBatchFirst) {
+    Begin(0xFF000000);
+    ZCTexture* red = render().CreateTexture(1, 1);
+    ASSERT_NE(red, nullptr);
+    const uint32_t pixel = 0xFFFF0000;
+    red->UploadPixels(&pixel);
+    Quad(0, 0, 100, 100, 0xFFFFFFFF, kTexturedNearest, red);
+    ASSERT_GT(render().GetBatchedVertexCount(), 0);
+    EXPECT_TRUE(render().ReleaseTexture(red));
+    EXPECT_EQ(render().GetBatchedVertexCount(), 0);
+    // What is drawn after the release uses no stale texture.
+    Quad(100, 0, 200, 100, 0xFF00FF00, kUntextured);
+    const TestImage image = Finish();
+    ExpectColor(image, 50, 50, 255, 0, 0);
+    ExpectColor(image, 150, 50, 0, 255, 0);
 }
 
 TEST_F(RenderPixels, TheDefaultTextureStandsInAndStays) {
