@@ -1,57 +1,59 @@
 #pragma once
-// Paints the loading screen's pictures from the recipe: the felt background,
-// the logo (a fanned hand over the game's name), the sheet of a card turning,
-// and the two splashes (the engine's mark; the game's title over a fanned
-// hand on felt). Text is set from the DejaVu outline fonts through the font
-// generator's rasteriser.
-#include <stdexcept>
+// Paints the loading screen's pictures: the felt background, the logo (a
+// fanned hand over the game's name), the sheet of a card turning over, and
+// the two splashes (the engine's mark; the game's title over a fanned hand
+// on felt). The cards are cut from a card sheet painted by the card
+// generator; text is set from the DejaVu faces through its glyph book.
 #include <string>
 
-#include "tools/fontgen/face_rasterizer.h"
-#include "tools/splashgen/canvas.h"
+#include "tools/cardgen/card_canvas.h"
+#include "tools/cardgen/card_settings.h"
+#include "tools/cardgen/glyph_book.h"
 #include "tools/splashgen/splash_settings.h"
 
 namespace splashgen {
-
-// Raised when a face cannot be read or lacks a character; names both.
-class PaintError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // The pictures' sizes.
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
 constexpr int kLogoWidth = 640;
 constexpr int kLogoHeight = 272;
-constexpr int kCardWidth = 80;
-constexpr int kCardHeight = 112;
 
 class SplashPainter {
  public:
-  explicit SplashPainter(const SplashSettings& settings) : settings_(settings) {}
+  // Paints the card sheet the settings name; throws std::runtime_error
+  // naming what failed (an unknown sheet, a face without a glyph).
+  SplashPainter(const SplashSettings& settings, const cardgen::CardSettings& cards);
 
-  Canvas Background();
-  Canvas Logo();
-  // turn_frames cells of one card size side by side.
-  Canvas TurningCard();
-  Canvas EngineSplash();
-  Canvas GameSplash();
+  cardgen::CardCanvas Background();
+  cardgen::CardCanvas Logo();
+  // turn_frames cells of the card sheet's cell size side by side.
+  cardgen::CardCanvas TurningCard();
+  cardgen::CardCanvas EngineSplash();
+  cardgen::CardCanvas GameSplash();
 
-  // One card at `scale` times the sheet's card size.
-  Canvas CardFace(const CardName& card, float scale);
-  Canvas CardBack(float scale);
+  // One cell of the card sheet: a card in its transparent margin.
+  cardgen::CardCanvas Cell(int index) const;
+  // A whole card face as the game shows it: the sheet's face background
+  // with the value cell over it.
+  cardgen::CardCanvas Face(const CardCell& card) const;
 
  private:
-  fontgen::GlyphImage Text(const std::string& face, int size, const std::string& utf8);
-  // The text centred on x with its baseline at y.
-  void CentredText(Canvas& canvas, const std::string& face, int size, const std::string& utf8, float x, float y,
-                   uint32_t argb, float shadowOffset);
-  // The cards fanned around a pivot below them; the middle card's centre at (cx, cy).
-  void Hand(Canvas& canvas, float cx, float cy, float scale, float spread);
+  void CentredText(cardgen::CardCanvas& canvas, const std::string& face, int size, const std::string& utf8, float x,
+                   float baseline, uint32_t argb, int shadowOffset);
+  // The hand fanned around a pivot below it; the middle card's centre at (cx, cy).
+  void Hand(cardgen::CardCanvas& canvas, float cx, float cy, float scale, float spread);
 
   const SplashSettings& settings_;
-  fontgen::FaceRasterizer rasterizer_;
+  const cardgen::CardSettings& cards_;
+  cardgen::GlyphBook glyphs_;
+  cardgen::CardCanvas sheet_;
 };
+
+// Composites `source` over `target` with its centre at (cx, cy), turned by
+// `angle` radians (clockwise on screen) and scaled by (sx, sy): bilinear
+// samples of the source, supersampled at the edges.
+void DrawTurned(cardgen::CardCanvas& target, const cardgen::CardCanvas& source, float cx, float cy, float angle,
+                float sx, float sy);
 
 }  // namespace splashgen

@@ -13,18 +13,12 @@ bool ParseColour(const std::string& word, uint32_t& out) {
   return true;
 }
 
-bool ParseCard(const std::string& word, CardName& out) {
-  if (word.size() < 2 || word.size() > 3) return false;
-  const char suit = word.back();
-  if (suit != 'S' && suit != 'H' && suit != 'C' && suit != 'D') return false;
-  const std::string rank = word.substr(0, word.size() - 1);
-  static const char* const kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
-  for (const char* known : kRanks)
-    if (rank == known) {
-      out = CardName{rank, suit};
-      return true;
-    }
-  return false;
+bool ParseWhole(const std::string& word, int min, int max, int& out) {
+  double value = 0.0;
+  if (!tools::ParseSettingsNumber(word, min, max, value) || value != static_cast<double>(static_cast<int>(value)))
+    return false;
+  out = static_cast<int>(value);
+  return true;
 }
 
 class Parser : public tools::SettingsParserBase {
@@ -33,10 +27,10 @@ class Parser : public tools::SettingsParserBase {
 
   bool ParseLine(const std::vector<std::string>& words) {
     const std::string& key = words[0];
+    if (seen_[key]) return Fail("\"" + key + "\" given twice");
     seen_[key] = true;
-    const std::map<std::string, std::string*> words_one = {
-        {"faces", &s_.faces},         {"title_face", &s_.title_face}, {"text_face", &s_.text_face},
-        {"index_face", &s_.index_face}, {"suit_face", &s_.suit_face}};
+    const std::map<std::string, std::string*> one = {
+        {"title_face", &s_.title_face}, {"text_face", &s_.text_face}, {"sheet", &s_.sheet}};
     const std::map<std::string, std::string*> texts = {
         {"title", &s_.title}, {"mark", &s_.mark}, {"mark_note", &s_.mark_note}};
     const std::map<std::string, std::vector<uint32_t*>> colours = {
@@ -45,16 +39,14 @@ class Parser : public tools::SettingsParserBase {
         {"title_colour", {&s_.title_colour}},
         {"gold", {&s_.gold}},
         {"shadow", {&s_.shadow}},
-        {"note_colour", {&s_.note_colour}},
-        {"card_face", {&s_.card_face}},
-        {"card_outline", {&s_.card_outline}},
-        {"card_back", {&s_.back_light, &s_.back_dark}},
-        {"suits", {&s_.red, &s_.black}}};
-    if (const auto one = words_one.find(key); one != words_one.end()) return TakeOneValue(words, *one->second);
+        {"note_colour", {&s_.note_colour}}};
+    if (const auto found = one.find(key); found != one.end()) return TakeOneValue(words, *found->second);
     if (const auto text = texts.find(key); text != texts.end()) {
       if (words.size() < 2) return Fail("\"" + key + "\" takes a text");
-      std::string joined;
-      for (size_t i = 1; i < words.size(); ++i) joined += (i > 1 ? " " : "") + words[i];
+      std::string joined = words[1];
+      for (size_t i = 2; i < words.size(); ++i) joined += " " + words[i];
+      std::u32string decoded;
+      if (!DecodeUtf8(joined, decoded)) return Fail("\"" + key + "\" is not UTF-8");
       *text->second = joined;
       return true;
     }
@@ -66,33 +58,31 @@ class Parser : public tools::SettingsParserBase {
       return true;
     }
     if (key == "hand") {
-      s_.hand.clear();
+      if (words.size() < 2 || words.size() > 14) return Fail("a hand holds 1 to 13 cards");
       for (size_t i = 1; i < words.size(); ++i) {
-        CardName card;
-        if (!ParseCard(words[i], card)) return Fail("not a card: " + words[i]);
+        CardCell card;
+        if (!ParseCardCell(words[i], card)) return Fail("not a card: " + words[i]);
         s_.hand.push_back(card);
       }
-      if (s_.hand.empty() || s_.hand.size() > 13) return Fail("a hand holds 1 to 13 cards");
       return true;
     }
     if (key == "turn_card") {
-      if (words.size() != 2 || !ParseCard(words[1], s_.turn_card)) return Fail("\"turn_card\" takes one card");
+      if (words.size() != 3 || !ParseCardCell(words[1], s_.turn_card) || !ParseWhole(words[2], 0, 12, s_.turn_back))
+        return Fail("\"turn_card\" takes a card and a back index from 0 to 12");
       return true;
     }
     if (key == "turn_frames") {
-      double value = 0.0;
-      if (words.size() != 2 || !tools::ParseSettingsNumber(words[1], 2, 32, value) || value != static_cast<int>(value))
+      if (words.size() != 2 || !ParseWhole(words[1], 2, 32, s_.turn_frames))
         return Fail("\"turn_frames\" takes a whole number from 2 to 32");
-      s_.turn_frames = static_cast<int>(value);
       return true;
     }
     return Fail("unknown setting \"" + key + "\"");
   }
 
   bool Finish() {
-    for (const char* key : {"faces", "title_face", "text_face", "index_face", "suit_face", "title", "mark",
-                            "mark_note", "felt", "mark_back", "title_colour", "gold", "shadow", "note_colour",
-                            "card_face", "card_outline", "card_back", "suits", "hand", "turn_card", "turn_frames"})
+    for (const char* key : {"title_face", "text_face", "title", "mark", "mark_note", "felt", "mark_back",
+                            "title_colour", "gold", "shadow", "note_colour", "sheet", "hand", "turn_card",
+                            "turn_frames"})
       if (!seen_[key]) return Fail(std::string("missing setting \"") + key + "\"");
     return true;
   }
@@ -103,6 +93,50 @@ class Parser : public tools::SettingsParserBase {
 };
 
 }  // namespace
+
+bool ParseCardCell(const std::string& word, CardCell& out) {
+  if (word.size() < 2 || word.size() > 3) return false;
+  static const std::string kSuits = "SCHD";
+  const size_t suit = kSuits.find(word.back());
+  if (suit == std::string::npos) return false;
+  static const char* const kRanks[13] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+  const std::string rank = word.substr(0, word.size() - 1);
+  for (int r = 0; r < 13; ++r)
+    if (rank == kRanks[r]) {
+      out = CardCell{static_cast<int>(suit), r};
+      return true;
+    }
+  return false;
+}
+
+bool DecodeUtf8(const std::string& text, std::u32string& out) {
+  out.clear();
+  for (size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    size_t extra = 0;
+    char32_t code = 0;
+    if (byte < 0x80) {
+      code = byte;
+    } else if ((byte & 0xE0) == 0xC0) {
+      code = byte & 0x1Fu, extra = 1;
+    } else if ((byte & 0xF0) == 0xE0) {
+      code = byte & 0x0Fu, extra = 2;
+    } else if ((byte & 0xF8) == 0xF0) {
+      code = byte & 0x07u, extra = 3;
+    } else {
+      return false;
+    }
+    if (i + extra >= text.size() && extra > 0) return false;
+    for (size_t k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      code = (code << 6) | (next & 0x3Fu);
+    }
+    out.push_back(code);
+    i += extra + 1;
+  }
+  return true;
+}
 
 bool ParseSplashSettings(const std::string& text, SplashSettings& settings, std::string& error) {
   return tools::ParseSettingsText<Parser>(text, settings, error);
