@@ -111,6 +111,15 @@ TEST(ImageGenerator, RejectsFaultySettings) {
         {"repository data/x\nimage a 4 4\n  polygon FFFFFFFF 00000000 0 0 0 1 0 1 x\n", "line 3"},
         {"repository data/x\nsamples 0\n", "line 2"},
         {"repository data/x\ncolour red\n", "unknown setting"},
+        {"repository data/x\n  radial FF000000 FFFFFFFF 2 2 2 2\n", "line 2"},
+        {"repository data/x\nimage a 4 4\n  radial FF000000 FFFFFFFF 2 2 0 2\n", "line 3"},
+        {"repository data/x\nimage a 4 4\n  radial FF000000 FFFFFFFF 2 2 2\n", "line 3"},
+        {"repository data/x\nimage a 4 4\n  lattice FFFFFFFF 4 4\n", "line 3"},
+        {"repository data/x\nimage a 4 4\n  lattice FFFFFFFF 1 0.5\n", "line 3"},
+        {"repository data/x\nimage a 4 4\n  rounded FFFFFFFF 00000000 0 3 0 1 4 1\n", "line 3"},
+        {"repository data/x\nimage a 4 4\n  rounded FFFFFFFF 00000000 0 0 0 4 4\n", "line 3"},
+        {"repository data/x\nfolder ../up\n", "line 2"},
+        {"repository data/x\nfolder a b\n", "line 2"},
     };
     for (const auto& c : cases) {
         ImageSettings settings;
@@ -118,6 +127,76 @@ TEST(ImageGenerator, RejectsFaultySettings) {
         EXPECT_FALSE(imagegen::ParseImageSettings(c.text, settings, error)) << c.text;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+TEST(ImageGenerator, RadialBlendRunsFromTheCentreToTheEllipse) {
+    // Black in the middle of a 21 x 11 image, white from 10 pixels across and
+    // 5 down on; beyond the ellipse the outer colour holds.
+    const ImageRecipe image =
+        ParseOne("repository data/x\nimage r 21 11\n  radial FF000000 FFFFFFFF 10.5 5.5 10 5\n");
+    const std::vector<uint8_t> rgba = imagegen::PaintImage(image, 4);
+    EXPECT_EQ(Argb(rgba, 21, 10, 5), 0xFF000000u);
+    EXPECT_EQ(Argb(rgba, 21, 0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(Argb(rgba, 21, 20, 10), 0xFFFFFFFFu);
+    // Half way out along either axis: a grey, the same for both radii, and
+    // lighter further out.
+    const uint32_t across = Argb(rgba, 21, 15, 5);
+    EXPECT_EQ(across, 0xFF808080u);
+    EXPECT_EQ(Argb(rgba, 21, 10, 8) & 0xFF, (Argb(rgba, 21, 16, 5) & 0xFF)) << "an ellipse, not a circle";
+    EXPECT_GT(Argb(rgba, 21, 18, 5) & 0xFF, across & 0xFF);
+    EXPECT_LT(Argb(rgba, 21, 12, 5) & 0xFF, across & 0xFF);
+}
+
+TEST(ImageGenerator, LatticeLinesCrossIntoDiamonds) {
+    // Lines where x + y or x - y is a multiple of 8 (pixel centres).
+    const ImageRecipe image = ParseOne("repository data/x\nimage l 16 16\n  lattice FFFFFFFF 8 1\n");
+    const std::vector<uint8_t> rgba = imagegen::PaintImage(image, 4);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            SCOPED_TRACE(testing::Message() << "pixel " << x << ", " << y);
+            const int sum = (x + y + 1) % 8, difference = ((x - y) % 8 + 8) % 8;
+            const uint32_t alpha = Argb(rgba, 16, x, y) >> 24;
+            if (sum == 0 || difference == 0) {
+                EXPECT_EQ(alpha, 0xFFu);
+            } else if (sum >= 2 && sum <= 6 && difference >= 2 && difference <= 6) {
+                EXPECT_EQ(alpha, 0u);
+            }
+        }
+    }
+}
+
+TEST(ImageGenerator, RoundedRectangleCutsItsCorners) {
+    const ImageRecipe image =
+        ParseOne("repository data/x\nimage q 20 20\n  rounded FF00FF00 00000000 0  0 0 20 20 8\n");
+    const std::vector<uint8_t> rgba = imagegen::PaintImage(image, 4);
+    EXPECT_EQ(Argb(rgba, 20, 0, 0), 0u);
+    EXPECT_EQ(Argb(rgba, 20, 19, 19), 0u);
+    EXPECT_EQ(Argb(rgba, 20, 10, 10), 0xFF00FF00u);
+    EXPECT_EQ(Argb(rgba, 20, 10, 0), 0xFF00FF00u);
+    EXPECT_EQ(Argb(rgba, 20, 0, 10), 0xFF00FF00u);
+    EXPECT_EQ(Argb(rgba, 20, 1, 1) >> 24, 0u);
+    // The radius is kept to half the side: a circle.
+    const ImageRecipe circle =
+        ParseOne("repository data/x\nimage c 20 20\n  rounded FF00FF00 00000000 0  0 0 20 20 50\n");
+    const std::vector<uint8_t> round = imagegen::PaintImage(circle, 4);
+    EXPECT_EQ(Argb(round, 20, 1, 1), 0u);
+    EXPECT_EQ(Argb(round, 20, 3, 3), 0xFF00FF00u);
+    EXPECT_EQ(Argb(round, 20, 1, 10), 0xFF00FF00u);
+}
+
+TEST(ImageGenerator, FolderSendsLaterImagesIntoASubfolder) {
+    ImageSettings settings;
+    std::string error;
+    ASSERT_TRUE(imagegen::ParseImageSettings(
+        "repository data/x\nimage a 1 1\n  polygon FFFFFFFF 00000000 0 0 0 1 0 1 1\n"
+        "folder Pack01\nimage a 1 1\n  polygon FFFFFFFF 00000000 0 0 0 1 0 1 1\n"
+        "folder .\nimage b 1 1\n  polygon FFFFFFFF 00000000 0 0 0 1 0 1 1\n",
+        settings, error))
+        << error;
+    ASSERT_EQ(settings.images.size(), 3u);
+    EXPECT_EQ(imagegen::ImageFilePath(settings.images[0]), "a.png");
+    EXPECT_EQ(imagegen::ImageFilePath(settings.images[1]), "Pack01/a.png");
+    EXPECT_EQ(imagegen::ImageFilePath(settings.images[2]), "b.png");
 }
 
 }  // namespace

@@ -83,6 +83,68 @@ void Over(Premultiplied& destination, const Premultiplied& source) {
   destination.a = source.a + destination.a * keep;
 }
 
+// The pixels a polygon and its outline can touch, clamped to the image:
+// columns [x0, x1) and rows [y0, y1).
+struct PixelBox {
+  int x0 = 0;
+  int y0 = 0;
+  int x1 = 0;
+  int y1 = 0;
+};
+
+PixelBox ShapeBox(const Shape& shape, int width, int height) {
+  double left = shape.corners[0].x, right = left, top = shape.corners[0].y, bottom = top;
+  for (const Point& corner : shape.corners) {
+    left = std::min(left, corner.x);
+    right = std::max(right, corner.x);
+    top = std::min(top, corner.y);
+    bottom = std::max(bottom, corner.y);
+  }
+  const double margin = shape.outline_width + 1.0;
+  PixelBox box;
+  box.x0 = static_cast<int>(std::clamp(std::floor(left - margin), 0.0, static_cast<double>(width)));
+  box.x1 = static_cast<int>(std::clamp(std::ceil(right + margin), 0.0, static_cast<double>(width)));
+  box.y0 = static_cast<int>(std::clamp(std::floor(top - margin), 0.0, static_cast<double>(height)));
+  box.y1 = static_cast<int>(std::clamp(std::ceil(bottom + margin), 0.0, static_cast<double>(height)));
+  return box;
+}
+
+// Cubic ease from 0 at 0 to 1 at 1, flat at both ends.
+double SmoothStep(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3.0 - 2.0 * t);
+}
+
+// The radial blend at the centre of pixel (px, py): the blend is smooth, so
+// one point a pixel is exact enough.
+Premultiplied RadialColor(const RadialFill& radial, int px, int py) {
+  const double dx = (px + 0.5 - radial.centre.x) / radial.radius_x;
+  const double dy = (py + 0.5 - radial.centre.y) / radial.radius_y;
+  const double t = SmoothStep(std::sqrt(dx * dx + dy * dy));
+  const Premultiplied inner = FromArgb(radial.inner);
+  const Premultiplied outer = FromArgb(radial.outer);
+  return {inner.r + (outer.r - inner.r) * t, inner.g + (outer.g - inner.g) * t, inner.b + (outer.b - inner.b) * t,
+          inner.a + (outer.a - inner.a) * t};
+}
+
+// The lattice's colour at pixel (px, py), its coverage worked out from the
+// distance of the pixel's centre to the nearest line of either set, so the
+// lines come out smooth without sampling.
+Premultiplied LatticeColor(const Lattice& lattice, int px, int py) {
+  const double x = px + 0.5;
+  const double y = py + 0.5;
+  // Distance along the diagonal to the nearest line of one set: lines run
+  // where (x + y) or (x - y) is a whole multiple of spacing.
+  auto distance = [&lattice](double along) {
+    const double offset = along - lattice.spacing * std::floor(along / lattice.spacing);
+    return std::min(offset, lattice.spacing - offset) / std::sqrt(2.0);
+  };
+  const double nearest = std::min(distance(x + y), distance(x - y));
+  const double coverage = std::clamp(lattice.line_width / 2.0 + 0.5 - nearest, 0.0, 1.0);
+  const Premultiplied color = FromArgb(lattice.color);
+  return {color.r * coverage, color.g * coverage, color.b * coverage, color.a * coverage};
+}
+
 uint8_t ToByte(double value) {
   return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
 }
@@ -91,13 +153,33 @@ uint8_t ToByte(double value) {
 
 std::vector<uint8_t> PaintImage(const ImageRecipe& recipe, int samples) {
   samples = std::max(samples, 1);
-  std::vector<Premultiplied> canvas(static_cast<size_t>(recipe.width) * recipe.height);
-  for (const Shape& shape : recipe.shapes) {
-    if (shape.corners.size() < 3) continue;
-    for (int y = 0; y < recipe.height; ++y) {
-      for (int x = 0; x < recipe.width; ++x) {
-        Over(canvas[static_cast<size_t>(y) * recipe.width + x], ShapeCoverage(shape, x, y, samples));
+  const int width = recipe.width;
+  const int height = recipe.height;
+  std::vector<Premultiplied> canvas(static_cast<size_t>(width) * height);
+  auto at = [&canvas, width](int x, int y) -> Premultiplied& {
+    return canvas[static_cast<size_t>(y) * width + x];
+  };
+  for (const Layer& layer : recipe.layers) {
+    switch (layer.kind) {
+      case Layer::Kind::kPolygon: {
+        const Shape& shape = layer.polygon;
+        if (shape.corners.size() < 3) break;
+        const PixelBox box = ShapeBox(shape, width, height);
+        for (int y = box.y0; y < box.y1; ++y) {
+          for (int x = box.x0; x < box.x1; ++x) Over(at(x, y), ShapeCoverage(shape, x, y, samples));
+        }
+        break;
       }
+      case Layer::Kind::kRadial:
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) Over(at(x, y), RadialColor(layer.radial, x, y));
+        }
+        break;
+      case Layer::Kind::kLattice:
+        for (int y = 0; y < height; ++y) {
+          for (int x = 0; x < width; ++x) Over(at(x, y), LatticeColor(layer.lattice, x, y));
+        }
+        break;
     }
   }
   std::vector<uint8_t> rgba;

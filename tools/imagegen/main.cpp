@@ -1,6 +1,8 @@
 // imagegen: paints the data set's drawn images from their recipes.
 // Usage: imagegen SETTINGS-FILE OUTPUT-FOLDER
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <string>
 
 #include "tools/common/output_file.h"
@@ -22,7 +24,9 @@ int main(int argc, char** argv) {
   for (const imagegen::ImageRecipe& recipe : settings.images) {
     const std::string png =
         tools::EncodePng(imagegen::PaintImage(recipe, settings.samples), recipe.width, recipe.height);
-    const std::string path = std::string(argv[2]) + "/" + recipe.name + ".png";
+    const std::string path = std::string(argv[2]) + "/" + imagegen::ImageFilePath(recipe);
+    std::error_code ignored;
+    if (!recipe.folder.empty()) std::filesystem::create_directories(std::string(argv[2]) + "/" + recipe.folder, ignored);
     if (png.empty() || !tools::WriteOutputFile(path, png)) {
       std::fprintf(stderr, "imagegen: cannot write %s\n", path.c_str());
       return 1;
