@@ -10,17 +10,17 @@ void Forward(void* target) {
 }
 
 template <void (gOptionsListener::*Handler)()>
-Closure<void()> HandlerOf(gOptionsListener* listener) {
+Closure<void()> OptionHandler(gOptionsListener* listener) {
     return Closure<void()>{listener, &Forward<Handler>};
 }
 
 }  // namespace
 
 gOptionsListener::gOptionsListener() {
-    Subscribe(GAME_EVENT_SOUND_VOLUME_CHANGED, HandlerOf<&gOptionsListener::OnSoundVolumeChanged>(this));
-    Subscribe(GAME_EVENT_MUSIC_VOLUME_CHANGED, HandlerOf<&gOptionsListener::OnMusicVolumeChanged>(this));
-    Subscribe(GAME_EVENT_FULLSCREEN_CHANGED, HandlerOf<&gOptionsListener::OnFullscreenChanged>(this));
-    Subscribe(GAME_EVENT_GAME_CURSOR_CHANGED, HandlerOf<&gOptionsListener::OnGameCursorChanged>(this));
-    Subscribe(GAME_EVENT_CARD_FACES_CHANGED, HandlerOf<&gOptionsListener::OnCardFacesChanged>(this));
-    Subscribe(GAME_EVENT_CARD_BACK_CHANGED, HandlerOf<&gOptionsListener::OnCardBackChanged>(this));
+    Subscribe(GAME_EVENT_SOUND_VOLUME_CHANGED, OptionHandler<&gOptionsListener::OnSoundVolumeChanged>(this));
+    Subscribe(GAME_EVENT_MUSIC_VOLUME_CHANGED, OptionHandler<&gOptionsListener::OnMusicVolumeChanged>(this));
+    Subscribe(GAME_EVENT_FULLSCREEN_CHANGED, OptionHandler<&gOptionsListener::OnFullscreenChanged>(this));
+    Subscribe(GAME_EVENT_GAME_CURSOR_CHANGED, OptionHandler<&gOptionsListener::OnGameCursorChanged>(this));
+    Subscribe(GAME_EVENT_CARD_FACES_CHANGED, OptionHandler<&gOptionsListener::OnCardFacesChanged>(this));
+    Subscribe(GAME_EVENT_CARD_BACK_CHANGED, OptionHandler<&gOptionsListener::OnCardBackChanged>(this));
 }
