@@ -41,12 +41,6 @@ void OnPropertyEvent(void* set, const char* name, const ZOR::gPlist* list) {
     static_cast<gcPileSet*>(set)->ResizeSlots(name, list);
 }
 
-ZS_VECTOR2 PointAttribute(const pugi::xml_node& node) {
-    ZS_VECTOR2 point;
-    point.Parse(node.attribute("value").as_string());
-    return point;
-}
-
 }  // namespace
 
 gcPileSet::gcPileSet(gcDeck* deck) : deck_(deck), stock_("deck"), abyss_("abyss"), prototype_("add") {
@@ -94,19 +88,11 @@ void gcPileSet::LoadSettings() {
 
 void gcPileSet::ReadSettings(const pugi::xml_node& cardsDeck) {
     if (const pugi::xml_node property = cardsDeck.child("property")) {
-        for (const pugi::xml_node& item : property.children()) {
-            const std::string key = item.attribute("key").as_string();
-            if (key == "max_try_count") {
-                // A missing or smaller count still allows the one pass every level has.
-                tryLimit_ = std::max(1, item.attribute("value").as_int(1));
-            } else if (key == "pos") {
-                rowCentre_ = PointAttribute(item);
-            } else if (key == "offset_slots") {
-                slotOffset_ = PointAttribute(item);
-            } else if (key == "offset_between_slots") {
-                slotStep_ = PointAttribute(item);
-            }
-        }
+        // A missing or smaller count still allows the one pass every level has.
+        tryLimit_ = std::max(1, property.attribute("max_try_count").as_int(1));
+        rowCentre_.Parse(property.attribute("pos").as_string());
+        slotOffset_.Parse(property.attribute("offset_slots").as_string());
+        slotStep_.Parse(property.attribute("offset_between_slots").as_string());
     }
     if (const pugi::xml_node deck = cardsDeck.child("deck")) stock_.Load(deck);
     if (const pugi::xml_node slot = cardsDeck.child("slot")) prototype_.Load(slot);
@@ -451,8 +437,11 @@ bool gcPileSet::OnPointerDown(int key) {
     }
     std::vector<gcCardPile*> row;
     for (auto& slot : slots_) row.push_back(slot.get());
+    // Only a slot's top card is in play: a card under it may still carry
+    // the touched flag of the time it lay on top.
     for (gcCardPile* slot : row) {
-        if (slot->ClickCards(nullptr)) return true;
+        gcCard* top = slot->GetTopCard();
+        if (top != nullptr && top->OnClick(nullptr)) return true;
     }
     return false;
 }
