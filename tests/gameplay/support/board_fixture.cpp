@@ -247,7 +247,9 @@ void BoardTest::ExpectConsistent() {
             EXPECT_EQ(drawn, 0) << "stock card " << card->GetId();
         } else {
             EXPECT_EQ(inPiles + drawn, 1) << "board card " << card->GetId();
-            if (!card->IsRemoved()) EXPECT_EQ(drawn, 1) << "board card " << card->GetId();
+            if (!card->IsRemoved()) {
+                EXPECT_EQ(drawn, 1) << "board card " << card->GetId();
+            }
         }
     }
     // Covers: a card lies under exactly the cards still on the board that lie on it.
@@ -261,7 +263,9 @@ void BoardTest::ExpectConsistent() {
         }
         const std::multiset<int> over(card->GetInfo().over.begin(), card->GetInfo().over.end());
         EXPECT_EQ(over, expected) << "card " << card->GetId();
-        if (!card->IsFlying()) EXPECT_EQ(card->IsFree(), over.empty()) << "card " << card->GetId();
+        if (!card->IsFlying()) {
+            EXPECT_EQ(card->IsFree(), over.empty()) << "card " << card->GetId();
+        }
     }
 }
 
