@@ -148,7 +148,9 @@ void gcCardPile::ReturnCardsToOrigins() {
     std::vector<Entry> leaving;
     for (const Entry& entry : entries_) (entry.origin != nullptr ? leaving : kept).push_back(entry);
     entries_ = kept;
-    for (const Entry& entry : leaving) {
+    // Top card first: each pile gets its cards back in the order they left it.
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it) {
+        const Entry& entry = *it;
         entry.origin->BeginLanding();
         FlyCardTo(entry.card, entry.origin);
     }

@@ -74,7 +74,8 @@ public:
     // The card flies back to the pile it came from; false when not held here
     // or held without an origin.
     bool ReturnCardToOrigin(gcCard* card);
-    // Every card with an origin flies back; the others stay.
+    // Every card with an origin flies back, top card first, so that each
+    // origin gets its cards back in their old order; the others stay.
     void ReturnCardsToOrigins();
     bool RemoveEntry(gcCard* card);
     gcCard* PopEntry();

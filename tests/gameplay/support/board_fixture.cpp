@@ -175,6 +175,8 @@ void BoardTest::MakeBoard() {
     board.reset();
     board = std::make_unique<gcBoard>(&sheet);
     ReadShippedSettings(*board);
+    // The size a loaded back texture gives: the empty stock is pressed on it.
+    board->GetPileSet().GetStock().GetBack().SetSize(88, 120);
     driver = std::make_unique<Driver>(board.get(), app.get());
     app->hub.AddListener(&log);
 }
