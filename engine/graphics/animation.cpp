@@ -45,6 +45,11 @@ void G_ANIMATION::CopyAnimation(const G_ANIMATION& other) {
     delay = other.delay;
     columnWidth = other.columnWidth;
     rowHeight = other.rowHeight;
+    // The sprite's copy loaded the texture under this animation's old grid,
+    // which sized it by the wrong cells: take the source's size, then let
+    // the copied grid size it again from the texture.
+    SetSize(other.GetWidth(), other.GetHeight());
+    SetGrid(grid);
     ShowFrame(frame);
 }
 

@@ -51,9 +51,11 @@ public:
 
     bool IsRotated() const { return rotated; }
     bool OwnsTransform() const { return ownsTransform; }
+    // Shares the given transform, or makes one of its own for null (the
+    // one SetRegion takes; a quad without a texture has none until then).
+    void UseTransform(ZS_TRANSFORM* shared);
 
 private:
-    void UseTransform(ZS_TRANSFORM* shared);
 
     bool ownsTransform = false;
     float regionU0 = 0.0f;

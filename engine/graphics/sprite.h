@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/texel_rect.h"
 
 namespace ZOR {
 
@@ -68,6 +69,7 @@ public:
 
     // Vertex 0 (u0, v0), 1 (u1, v0), 2 (u1, v1), 3 (u0, v1).
     void SetTexel(float u0, float v0, float u1, float v1);
+    void SetTexel(const ZS_TEXEL_RECT& rect) { SetTexel(rect.u0, rect.v0, rect.u1, rect.v1); }
     // Vertex 0's and vertex 2's texture coordinates as (u0, v0, u1, v1).
     void GetTexel(float& u0, float& v0, float& u1, float& v1) const;
     // One texel per unit: (0, 0)-(trunc(w) / texture width, trunc(h) / texture height).

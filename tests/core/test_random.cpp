@@ -52,7 +52,16 @@ TEST(Random, NextFloatReachesBothEnds) {
     EXPECT_EQ(random.NextFloat(2.0f, 4.0f), 2.0f);
 }
 
+// Every call reaches the one generator: a second call continues the
+// sequence the first one started.
 TEST(Random, InstanceIsShared) {
+    ZCRandom::Instance().SetSeed(12345);
+    const int32_t first = ZCRandom::Instance().Next();
+    const int32_t second = ZCRandom::Instance().Next();
+    ZCRandom reference(12345);
+    EXPECT_EQ(first, reference.Next());
+    EXPECT_EQ(second, reference.Next());
+    EXPECT_EQ(ZCRandom::Instance().state, reference.state);
     EXPECT_EQ(&ZCRandom::Instance(), &ZCRandom::Instance());
 }
 

@@ -218,6 +218,38 @@ std::vector<uint32_t> CellImage() {
     return pixels;
 }
 
+// The target's old grid must not size the copy: it takes the source's cells.
+TEST_F(AnimationLoad, AssignmentSizesByTheCopiedGrid) {
+    WritePng("cells.png", 256, 128, CellImage());
+    Mount();
+    struct Case {
+        int sourceColumns, sourceRows, targetColumns, targetRows;
+        float width, height;
+    } cases[] = {
+        {4, 2, 2, 1, 64.0f, 64.0f},
+        {2, 1, 4, 2, 128.0f, 128.0f},
+        {1, 1, 4, 2, 256.0f, 128.0f},  // one cell: the whole image
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sourceColumns << "x" << c.sourceRows << " onto " << c.targetColumns
+                                        << "x" << c.targetRows);
+        G_ANIMATION source(Name("cells.png"));
+        source.SetGrid(c.sourceColumns, c.sourceRows);
+        source.LoadTexture();
+        ASSERT_EQ(source.GetWidth(), c.width);
+        G_ANIMATION target(Name("cells.png"));
+        target.SetGrid(c.targetColumns, c.targetRows);
+        target.LoadTexture();
+        target = source;
+        EXPECT_EQ(target.grid.x, c.sourceColumns);
+        EXPECT_EQ(target.GetWidth(), c.width);
+        EXPECT_EQ(target.GetHeight(), c.height);
+        const G_ANIMATION copy(source);
+        EXPECT_EQ(copy.GetWidth(), c.width);
+        EXPECT_EQ(copy.GetHeight(), c.height);
+    }
+}
+
 TEST_F(AnimationLoad, AnAnimatedSpriteFromItsDescription) {
     WritePng("cells.png", 256, 128, CellImage());
     Mount();

@@ -93,6 +93,18 @@ TEST_F(Sprite, ElementsApplyInOrder) {
     EXPECT_EQ(v0, 0.5f);
     EXPECT_EQ(u1, 0.75f);
     EXPECT_EQ(v1, 1.0f);
+    // The rectangle form sets the same corners as the four numbers.
+    G_SPRITE rect;
+    ZS_TEXEL_RECT corners;
+    corners.u0 = 0.25f;
+    corners.v0 = 0.5f;
+    corners.u1 = 0.75f;
+    corners.v1 = 1.0f;
+    rect.SetTexel(corners);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rect.batch.vertices[i].u, texel.batch.vertices[i].u) << i;
+        EXPECT_EQ(rect.batch.vertices[i].v, texel.batch.vertices[i].v) << i;
+    }
     EXPECT_EQ(texel.batch.vertices[1].u, 0.75f);
     EXPECT_EQ(texel.batch.vertices[3].v, 1.0f);
     EXPECT_FALSE(texel.Load(pugi::xml_node()));

@@ -1,7 +1,7 @@
 #include "engine/gui/bots/tween_factories.h"
 
-ZOR::ZC_BOT_COLOR* CreateBotColor(ZOR::ZC_MESH* mesh, uint32_t target, float time, float delay) {
-    return new ZOR::ZC_BOT_COLOR(mesh, target, time, delay);
+ZOR::ZC_BOT_COLOR* CreateBotColor(ZOR::ZC_MESH* mesh, float time, const ZS_COLOR& target, float delay) {
+    return new ZOR::ZC_BOT_COLOR(mesh, target.GetARGB(), time, delay);
 }
 
 ZOR::ZC_BOT_MOVE* CreateBotMoveTo(ZS_TRANSFORM* transform, float time, float speed, float x, float y, float z,

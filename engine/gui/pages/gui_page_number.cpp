@@ -38,7 +38,9 @@ void ZCGUI_PageNumber::SetChangeCallback(intptr_t user, ChangeFunction function)
 }
 
 void ZCGUI_PageNumber::UpdateButtons() {
-    if (static_cast<int64_t>(dots.GetCount()) == static_cast<int64_t>(dots.GetCurrent()) + 1) {
+    // No page after the current one: also with no pages at all, and when the
+    // count shrank below the current page.
+    if (static_cast<int64_t>(dots.GetCurrent()) + 1 >= static_cast<int64_t>(dots.GetCount())) {
         nextButton->Disable();
     } else {
         nextButton->Enable();

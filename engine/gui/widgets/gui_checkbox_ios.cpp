@@ -17,9 +17,9 @@ ZC_GUI_CHECKBOX_IOS::ZC_GUI_CHECKBOX_IOS(int32_t id, const std::string& panelTex
 ZC_GUI_CHECKBOX_IOS::~ZC_GUI_CHECKBOX_IOS() { bots.Clear(); }
 
 void ZC_GUI_CHECKBOX_IOS::Make() {
-    panel = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(panelTexture), transform);
+    panel = MakeWidgetQuad(panelTexture, transform);
     panel->SetHotSpot(HS_MID, 0.0f, 0.0f);
-    knob = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(knobTexture), nullptr);
+    knob = MakeWidgetQuad(knobTexture, nullptr);
     knob->transform->parent = panel->transform;
     knob->SetHotSpot(HS_MID, 0.0f, 0.0f);
     const ZS_VECTOR2 panelSize = panel->GetSize();

@@ -1,10 +1,11 @@
 #include "engine/gui/widgets/gui_image.h"
 
 #include "engine/graphics/hot_spot.h"
+#include "engine/gui/widgets/gui_attributes.h"
 
 namespace ZOR {
 
-ZC_GUI_IMAGE::ZC_GUI_IMAGE(const pugi::xml_node& element) : ZC_GUI_OBJECT(element.attribute("ID").as_int()) {
+ZC_GUI_IMAGE::ZC_GUI_IMAGE(const pugi::xml_node& element) : ZC_GUI_OBJECT(gui_attributes::Id(element)) {
     typeCode = GUI_TYPE_IMAGE;
     animation.SetTransform(transform);
     animation.Load(element);

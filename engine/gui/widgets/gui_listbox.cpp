@@ -15,7 +15,7 @@ namespace {
 
 // A quad centred on a transform of its own under the list's.
 std::unique_ptr<ZCMeshQuad> MakeRowQuad(const std::string& textureName, ZS_TRANSFORM* listTransform) {
-    auto mesh = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(textureName), nullptr);
+    auto mesh = MakeWidgetQuad(textureName, nullptr);
     mesh->transform->parent = listTransform;
     mesh->SetHotSpot(HS_MID, 0.0f, 0.0f);
     return mesh;
@@ -91,7 +91,12 @@ void ZC_GUI_LISTBOX::SetRowTexture(const std::string& name, int32_t drawCount) {
 }
 
 void ZC_GUI_LISTBOX::SetSize(float width, float height) {
-    if (!made) return;
+    if (!made) {
+        sizePending = true;
+        pendingWidth = width;
+        pendingHeight = height;
+        return;
+    }
     hitArea.SetWidth(width);
     hitArea.SetHeight(height);
     if (shownRows >= 1) rowHeight = static_cast<int32_t>(height) / shownRows;
@@ -123,6 +128,10 @@ void ZC_GUI_LISTBOX::LoadResources() {
     }
     selectionMesh = MakeRowQuad(listTexture, transform);
     hitArea.Set(ZCHitArea::RECTANGLE, panel->GetWidth(), panel->GetHeight(), panel->GetTransform());
+    if (sizePending) {
+        sizePending = false;
+        SetSize(pendingWidth, pendingHeight);
+    }
     OnAlphaChanged(alpha);
 }
 

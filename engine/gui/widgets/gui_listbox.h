@@ -37,7 +37,9 @@ public:
     float GetWidth() override { return panel->GetWidth(); }
     float GetHeight() override { return panel->GetHeight(); }
     ZCTexture* GetTexture() override;
-    // Once made: hit rectangle, row height, the panel's size and the row meshes.
+    // Hit rectangle, row height, the panel's size and the row meshes; a size
+    // given before the first LoadResources (a description's "SIZE") is kept
+    // and applied once the list is made.
     void SetSize(float width, float height) override;
     void LoadResources() override;
     void ReleaseResources() override;
@@ -109,6 +111,9 @@ private:
     uint32_t textColor = 0xFF000000u;
     uint32_t selectedColor = 0xFF000000u;
     bool made = false;
+    bool sizePending = false;
+    float pendingWidth = 0.0f;
+    float pendingHeight = 0.0f;
 };
 
 }  // namespace ZOR

@@ -36,7 +36,7 @@ ZC_GUI_PANEL9::ZC_GUI_PANEL9(int32_t id, const Names& names) : ZC_GUI_PANEL_GRAB
 void ZC_GUI_PANEL9::Make() {
     for (int i = 0; i < kPieces; ++i) {
         auto& mesh = meshes[static_cast<size_t>(i)];
-        mesh = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(textureNames[static_cast<size_t>(i)]), nullptr);
+        mesh = MakeWidgetQuad(textureNames[static_cast<size_t>(i)], nullptr);
         mesh->transform->parent = transform;
         mesh->state.word = (mesh->state.word & ~static_cast<uint32_t>(ZS_RENDER_STATE::WRAP_U | ZS_RENDER_STATE::WRAP_V)) | kWrap[i];
         pieceSizes[static_cast<size_t>(i)] = mesh->GetSize();

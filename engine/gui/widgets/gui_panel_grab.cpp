@@ -39,8 +39,11 @@ ZS_GUI_EVENT* ZC_GUI_PANEL_GRAB::OnPointerDown() {
 }
 
 ZS_GUI_EVENT* ZC_GUI_PANEL_GRAB::OnPointerUp() {
-    if (!over || !focus || gInput == nullptr || !gInput->IsReleasedNow(1)) return nullptr;
+    if (gInput == nullptr || !gInput->IsReleasedNow(1)) return nullptr;
+    // Any left release ends the grab: a fast drag can leave the pointer
+    // outside the rectangle, and the panel must not go on following it.
     grabbed = false;
+    if (!over || !focus) return nullptr;
     return Report(EVENT_CLICK, clickRecord);
 }
 

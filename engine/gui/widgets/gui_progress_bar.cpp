@@ -1,19 +1,21 @@
 #include "engine/gui/widgets/gui_progress_bar.h"
 
 #include "engine/graphics/hot_spot.h"
+#include "engine/gui/widgets/gui_attributes.h"
 
 namespace ZOR {
 
-ZC_GUI_PROGRESS_BAR::ZC_GUI_PROGRESS_BAR() : ZC_BASEPROGRESS(0) {
+// Id -1 until Load reads "ID": no widget id a tree looks up.
+ZC_GUI_PROGRESS_BAR::ZC_GUI_PROGRESS_BAR() : ZC_BASEPROGRESS(-1) {
     typeCode = GUI_TYPE_PROGRESS_BAR;
     background.SetTransform(transform);
     fill.SetTransform(transform);
 }
 
 bool ZC_GUI_PROGRESS_BAR::Load(const pugi::xml_node& element) {
-    const pugi::xml_attribute id = element.attribute("ID");
-    if (!id) return false;
-    event.id = id.as_int();
+    if (!gui_attributes::Has(element, "ID")) return false;
+    // Decimal, as every widget's id.
+    event.id = gui_attributes::Id(element);
     background.Load(element);
     fill.Load(element);
     return true;

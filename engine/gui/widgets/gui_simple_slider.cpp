@@ -15,14 +15,14 @@ ZC_GUI_SIMPLE_SLIDER::ZC_GUI_SIMPLE_SLIDER(int32_t id, const std::string& progre
 void ZC_GUI_SIMPLE_SLIDER::Make() {
     // Each mesh gets a transform of its own: the track under the widget, the
     // runner under the track, so the runner moves along the track's centre line.
-    progress = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(progressTexture), nullptr);
+    progress = MakeWidgetQuad(progressTexture, nullptr);
     progress->transform->parent = transform;
     const ZS_VECTOR2 whole = progress->GetSize();
     progress->SetSize(whole.x * 0.5f, whole.y);
     progress->SetTexel(0.0f, 0.0f, 0.5f, 1.0f);
     progress->SetHotSpot(HS_MID, 0.0f, 0.0f);
 
-    runner = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(runnerTexture), nullptr);
+    runner = MakeWidgetQuad(runnerTexture, nullptr);
     runner->transform->parent = progress->transform;
     runner->SetHotSpot(HS_MID, 0.0f, 0.0f);
     const ZS_VECTOR2 knob = runner->GetSize();

@@ -52,6 +52,9 @@ void ZC_GUI_SLIDER13::MakePieces() {
         // Every piece after the three parts takes one texture use of its own.
         ZCTexture* use = i == 0 ? texture : AcquireWidgetTexture(textureName);
         pieces[i] = std::make_unique<ZCMeshQuad>(use, i < 3 ? shared[i] : nullptr);
+        // Without a renderer there is no texture and the quad took no
+        // transform: give it its own so that it can still be laid out.
+        if (pieces[i]->transform == nullptr) pieces[i]->UseTransform(i < 3 ? shared[i] : nullptr);
         if (i >= 3) pieces[i]->transform->parent = transform;
         pieces[i]->SetGridFrame(FRAME_COUNT, 1, 0, true);
         pieces[i]->SetHotSpot(HS_MID, 0.0f, 0.0f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/resource_manager.h"
 #include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_quad.h"
 #include "engine/platform/render/render.h"
 
 ZCTexture* DefaultWidgetTexture() { return gRender != nullptr ? gRender->GetDefaultTexture() : nullptr; }
@@ -20,4 +21,10 @@ void GiveBackWidgetTexture(ZOR::ZC_MESH& mesh) {
 
 void RestoreWidgetTexture(ZOR::ZC_MESH& mesh, const std::string& name) {
     if (mesh.texture == DefaultWidgetTexture()) mesh.SetTexture(AcquireWidgetTexture(name));
+}
+
+std::unique_ptr<ZCMeshQuad> MakeWidgetQuad(const std::string& name, ZS_TRANSFORM* shared) {
+    auto quad = std::make_unique<ZCMeshQuad>(AcquireWidgetTexture(name), shared);
+    if (quad->transform == nullptr) quad->UseTransform(shared);
+    return quad;
 }

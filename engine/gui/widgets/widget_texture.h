@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 class ZCTexture;
+class ZCMeshQuad;
+struct ZS_TRANSFORM;
 namespace ZOR {
 class ZC_MESH;
 }
@@ -22,3 +25,9 @@ void GiveBackWidgetTexture(ZOR::ZC_MESH& mesh);
 // Puts the named texture back on a mesh that shows the default texture (after
 // a release); a mesh holding a texture of its own is left alone.
 void RestoreWidgetTexture(ZOR::ZC_MESH& mesh, const std::string& name);
+
+// A quad showing the named texture on the shared transform (one of its own
+// for null). Without a renderer there is no texture, not even the default
+// one: the quad then stays empty but still gets its transform, so that the
+// widget can place and parent it.
+std::unique_ptr<ZCMeshQuad> MakeWidgetQuad(const std::string& name, ZS_TRANSFORM* shared);

@@ -72,7 +72,10 @@ void ZCWindow::ReadDescription(const pugi::xml_node& root) {
     OnLoadDescription(root);
 
     if (pugi::xml_node gui = root.child("GUI")) {
+        ReplaceGuiTree();
         LoadWindowGui(*guiTree, gui);
+        // A resident window shows the new widgets with their textures.
+        if (open) guiTree->LoadResources();
         OnGuiLoaded(gui);
     }
     if (pugi::xml_node element = root.child("background")) LoadBackground(element);
@@ -81,6 +84,19 @@ void ZCWindow::ReadDescription(const pugi::xml_node& root) {
     pugi::xml_node settings = root.child("settings");
     if (!settings) settings = root.child("SETTINGS");
     if (settings) OnSettings(settings);
+}
+
+void ZCWindow::ReplaceGuiTree() {
+    if (guiTree->GetRoot()->GetChildren().empty()) return;
+    // A description read again brings a whole new tree: the old one's widgets
+    // belong to this window and go, textures given back first. The bots of
+    // the description hold widgets of the old tree.
+    descriptionBots.Clear();
+    if (open) guiTree->ReleaseResources();
+    delete guiTree;
+    lastEvent = nullptr;
+    guiTree = new ZCGuiTree();
+    guiTree->GetRoot()->GetTransform()->parent = rootTransform;
 }
 
 void ZCWindow::LoadBackground(const pugi::xml_node& element) {

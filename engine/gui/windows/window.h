@@ -186,6 +186,9 @@ protected:
     void CallUser(int32_t index);
     // A widget's answer as a copy the window holds; other answers as they are.
     ZS_GUI_EVENT* KeepAnswer(ZS_GUI_EVENT* answer);
+    // Before a "GUI" element is read: a tree that already holds widgets is
+    // deleted (its textures given back while open) and a new empty one made.
+    void ReplaceGuiTree();
     // Releases what Open loaded and tells the objects; the close itself.
     void CarryOutClose();
     void AddBotsForStep(int32_t type, bool instant, bool showing);

@@ -78,6 +78,9 @@ void ZCWindow::AddBotsForStep(int32_t type, bool instant, bool showing) {
     const ZCRelativeTransform& end = showing ? target : closeEnd;
     const float delay = showing ? showDelay : hideDelay;
     float time = showing ? showTime : hideTime;
+    // A fade-out leaves the widgets at alpha 0; every show that does not fade
+    // in brings them back to full alpha, or they would be invisible yet live.
+    if (showing && (type != SH_FADE || instant)) guiTree->SetAlpha(1.0f);
     if (type == SH_NONE || instant) {
         *rootTransform = end;
         time = 0.0f;
@@ -99,7 +102,7 @@ void ZCWindow::AddBackgroundColorBot(float time, bool showing) {
     const ZS_COLOR& from = showing ? startColor : endColor;
     const ZS_COLOR& to = showing ? endColor : startColor;
     background->SetColor(from.GetARGB());
-    transitionBots.Add(CreateBotColor(background, to.GetARGB(), time, showing ? showDelay : hideDelay));
+    transitionBots.Add(CreateBotColor(background, time, to, showing ? showDelay : hideDelay));
 }
 
 int ZCWindow::OnShowFinished(intptr_t value) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/wide_case.h"
+
 namespace {
 
 struct KeyPair {
@@ -95,13 +97,6 @@ wchar_t UsCharacter(int vk) {
     }
 }
 
-// Upper case for the Latin letters a layout types: ASCII and Latin-1.
-wchar_t UpperCase(wchar_t c) {
-    if (c >= L'a' && c <= L'z') return static_cast<wchar_t>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<wchar_t>(c - 32);
-    return c;
-}
-
 // Keys that type a character of their own whatever the layout says.
 bool TypesFromKeyCode(int vk) {
     return (vk >= VK_NUMPAD0 && vk <= VK_DIVIDE) || vk == VK_TAB || vk == VK_SPACE;
@@ -139,7 +134,7 @@ int TranslateKey(int virtualKey, wchar_t layoutCharacter, bool upperCase, wchar_
     if (capacity <= 0) return 0;
     wchar_t c = TypesFromKeyCode(virtualKey) || layoutCharacter == 0 ? UsCharacter(virtualKey)
                                                                      : layoutCharacter;
-    if (c != 0 && upperCase) c = UpperCase(c);
+    if (c != 0 && upperCase) c = WideUpperCase(c);
     int count = 0;
     if (c != 0 && capacity > 1) out[count++] = c;
     out[count] = 0;

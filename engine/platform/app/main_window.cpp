@@ -11,6 +11,18 @@
 
 ZCMainWindow* gMainWindow = nullptr;
 
+namespace {
+
+WindowBordersFunction gWindowBorders = &SDL_GetWindowBordersSize;
+
+}  // namespace
+
+WindowBordersFunction SetWindowBordersFunction(WindowBordersFunction function) {
+    WindowBordersFunction previous = gWindowBorders;
+    gWindowBorders = function != nullptr ? function : &SDL_GetWindowBordersSize;
+    return previous;
+}
+
 ZCMainWindow::ZCMainWindow() {
     // The close request is the game's to answer: SDL must not turn it into
     // a quit event of its own as well.
@@ -66,6 +78,11 @@ void ZCMainWindow::SetMode(int newWidth, int newHeight, bool newFullscreen,
             ApplyStyle();
             SDL_SetWindowSize(handle, width, height);
             PlaceCentred();
+            // A hidden window's frame reads 0 (the window manager adds it
+            // when the window is shown): centre again once it is shown, by
+            // the outer size.
+            SDL_ShowWindow(handle);
+            PlaceCentred();
             RestoreCursorClip();
         }
         SDL_ShowWindow(handle);
@@ -77,7 +94,7 @@ void ZCMainWindow::PlaceCentred() {
     // Centred by the outer size, frame included, each halving in integers;
     // SDL places the client area, which sits inside the frame.
     int top = 0, left = 0, bottom = 0, right = 0;
-    if (SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) != 0) {
+    if (gWindowBorders(handle, &top, &left, &bottom, &right) != 0) {
         top = left = bottom = right = 0;
     }
     const ZS_POINT screen = GetScreenSize();

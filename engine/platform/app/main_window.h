@@ -73,3 +73,9 @@ private:
 };
 
 extern ZCMainWindow* gMainWindow;
+
+// How the window's frame is read: top, left, bottom and right border sizes,
+// 0 on success (SDL_GetWindowBordersSize by default). A test puts in a frame
+// of its own, as a window manager would report it; answers the previous one.
+using WindowBordersFunction = int (*)(SDL_Window* window, int* top, int* left, int* bottom, int* right);
+WindowBordersFunction SetWindowBordersFunction(WindowBordersFunction function);

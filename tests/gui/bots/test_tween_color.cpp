@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/result_codes.h"
@@ -14,6 +15,12 @@ namespace {
 int32_t Tick(ZOR::ZC_BASE& bot) { return bot.Handle(ZOR::MSG_TICK, 0, 0, 0, 0); }
 int32_t Stop(ZOR::ZC_BASE& bot) { return bot.Handle(ZOR::MSG_STOP, 0, 0, 0, 0); }
 
+ZS_COLOR Colour(uint32_t argb) {
+    ZS_COLOR colour;
+    colour.SetARGB(argb);
+    return colour;
+}
+
 // The colours a tween writes on each tick until it finishes.
 std::vector<uint32_t> ColoursUntilDone(ZOR::ZC_BOT_COLOR& bot, const ZCMeshQuad& mesh, int limit) {
     std::vector<uint32_t> colours;
@@ -25,9 +32,18 @@ std::vector<uint32_t> ColoursUntilDone(ZOR::ZC_BOT_COLOR& bot, const ZCMeshQuad&
     return colours;
 }
 
+// The factory takes (mesh, time, colour, delay); a call with a number for the
+// colour, as in the order (mesh, colour, time, delay), does not compile.
+static_assert(std::is_invocable_v<decltype(&CreateBotColor), ZOR::ZC_MESH*, float, ZS_COLOR, float>,
+              "the factory's order");
+static_assert(!std::is_invocable_v<decltype(&CreateBotColor), ZOR::ZC_MESH*, uint32_t, float, float>,
+              "a swapped call must not compile");
+static_assert(!std::is_invocable_v<decltype(&CreateBotColor), ZOR::ZC_MESH*, float, uint32_t, float>,
+              "the colour is a ZS_COLOR, not a number");
+
 TEST(ColorBot, IsATweenBot) {
     ZCMeshQuad mesh;
-    std::unique_ptr<ZOR::ZC_BOT_COLOR> bot(CreateBotColor(&mesh, 0xFFFFFFFF, 1.0f, 0.5f));
+    std::unique_ptr<ZOR::ZC_BOT_COLOR> bot(CreateBotColor(&mesh, 1.0f, Colour(0xFFFFFFFF), 0.5f));
     EXPECT_EQ(bot->name, "bot_color");
     EXPECT_EQ(bot->priority, 3.4e38f);
     EXPECT_EQ(bot->drawLayer, 0);
@@ -94,8 +110,8 @@ TEST(ColorBot, ZeroTimeEndsOnTheFirstTickAndAQueuePassesThrough) {
     const test::FrameDelta delta(0.1f);
     ZCMeshQuad mesh;
     ZCActionQueue queue;
-    queue.Push(CreateBotColor(&mesh, 0xFF111111, 0.0f, 0.0f));
-    queue.Push(CreateBotColor(&mesh, 0xFF222222, 0.0f, 0.0f));
+    queue.Push(CreateBotColor(&mesh, 0.0f, Colour(0xFF111111), 0.0f));
+    queue.Push(CreateBotColor(&mesh, 0.0f, Colour(0xFF222222), 0.0f));
     EXPECT_TRUE(queue.Tick());
     EXPECT_EQ(mesh.GetVertexColor(2), 0xFF222222u);
     EXPECT_FALSE(queue.Tick());

@@ -80,6 +80,7 @@ TEST_F(PageNumber, ButtonsFollowTheFirstLastAndOnlyPage) {
         {3, 1, ZC_GUI_BUTTON5::NORMAL, ZC_GUI_BUTTON5::NORMAL},
         {3, 2, ZC_GUI_BUTTON5::NORMAL, ZC_GUI_BUTTON5::DISABLED},
         {1, 0, ZC_GUI_BUTTON5::DISABLED, ZC_GUI_BUTTON5::DISABLED},
+        {0, 0, ZC_GUI_BUTTON5::DISABLED, ZC_GUI_BUTTON5::DISABLED},  // no pages: nowhere to go
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "page " << c.current << " of " << c.count);
@@ -90,6 +91,12 @@ TEST_F(PageNumber, ButtonsFollowTheFirstLastAndOnlyPage) {
         EXPECT_EQ(PreviousState(), c.previous);
         EXPECT_EQ(NextState(), c.next);
     }
+    // A count that shrinks below the current page leaves no next page.
+    indicator->SetCount(4);
+    indicator->SetCurrent(3);
+    indicator->SetCount(2);
+    EXPECT_EQ(NextState(), ZC_GUI_BUTTON5::DISABLED);
+    EXPECT_EQ(PreviousState(), ZC_GUI_BUTTON5::NORMAL);
 }
 
 TEST_F(PageNumber, ClicksMoveTheDotAndRunTheCallbackButNotPastTheEnds) {

@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/delegate.h"
+#include "engine/core/engine_error.h"
 #include "engine/graphics/localization.h"
 #include "engine/gui/widgets/base_progress.h"
 #include "engine/gui/widgets/gui_button5.h"
@@ -101,6 +102,32 @@ TEST_F(GuiLoader, IdsAndBooleans) {
     EXPECT_EQ(button->GetState(), ZOR::ZC_GUI_BUTTON5::DISABLED);
 }
 
+// Every widget reads its "ID" as a signed decimal, the image and the
+// progress bar too: hexadecimal is no number, trailing junk is dropped.
+TEST_F(GuiLoader, EveryWidgetReadsItsIdAsDecimal) {
+    const char* const elements[] = {
+        "<IMAGE ID='%' TEXTURE='gui_image.png'/>",
+        "<PROGRESS_BAR ID='%' TEXTURE='gui_progress.png'/>",
+        "<BUTTON5 ID='%' TEXTURE='gui_button5.png'/>",
+        "<PANEL ID='%' TEXTURE='gui_panel.png'/>",
+    };
+    const struct {
+        const char* id;
+        int32_t expected;
+    } ids[] = {{"0x1A", 0}, {"012", 12}, {"12abc", 12}, {"-7", -7}, {"", 0}};
+    for (const char* element : elements) {
+        for (const auto& id : ids) {
+            std::string xml = element;
+            xml.replace(xml.find('%'), 1, id.id);
+            Load("<GUI>" + xml + "</GUI>");
+            ASSERT_EQ(Count(), 1u) << xml;
+            EXPECT_EQ(First()->GetId(), id.expected) << xml;
+            for (ZC_GUI_OBJECT* widget : tree->GetRoot()->GetChildren()) delete widget;
+            tree->DetachAll();
+        }
+    }
+}
+
 TEST_F(GuiLoader, ContextChildrenTransformSizeAndPosition) {
     Load("<GUI><PANEL ID='1' TEXTURE='gui_panel.png' VISIBLE='0'>"
          "<TRANSFORM>1 2 0 0 0 0 0 0 0 2 2 1</TRANSFORM><SIZE>300 200</SIZE><POSITION>400 300</POSITION>"
@@ -121,6 +148,42 @@ TEST_F(GuiLoader, ContextChildrenTransformSizeAndPosition) {
     EXPECT_TRUE(panel->GetChildren()[0]->IsVisible());
     ASSERT_EQ(tree->GetDrawLists().size(), 3u);
     EXPECT_EQ(tree->GetDrawLists()[1].size(), 2u);
+}
+
+// A description nested far deeper than any window needs is cut at a fixed
+// depth with the engine error set, instead of exhausting the stack in the
+// loader and in every later walk of the tree (draw lists, dispatch, deletion).
+TEST_F(GuiLoader, DeepNestingIsCutWithAnError) {
+    const int levels = 50000;
+    std::string xml = "<GUI>";
+    for (int i = 0; i < levels; ++i) xml += "<PANEL ID='1' TEXTURE='gui_panel.png'><CONTEXT>";
+    for (int i = 0; i < levels; ++i) xml += "</CONTEXT></PANEL>";
+    xml += "</GUI>";
+    EngineErrorText.clear();
+    Load(xml);
+    ASSERT_EQ(Count(), 1u);
+    int depth = 0;
+    for (const ZC_GUI_OBJECT* widget = First(); widget != nullptr; ++depth) {
+        widget = widget->GetChildren().empty() ? nullptr : widget->GetChildren()[0];
+    }
+    EXPECT_EQ(depth, kGuiMaxDepth);
+    EXPECT_EQ(EngineErrorText, kGuiTooDeep);
+    tree->Update();
+    tree->OnPointerMove();
+    tree->Draw();
+
+    // At the limit itself nothing is cut.
+    EngineErrorText.clear();
+    std::string deepest = "<GUI>";
+    for (int i = 0; i < kGuiMaxDepth; ++i) deepest += "<PANEL ID='1' TEXTURE='gui_panel.png'><CONTEXT>";
+    for (int i = 0; i < kGuiMaxDepth; ++i) deepest += "</CONTEXT></PANEL>";
+    deepest += "</GUI>";
+    ZCGuiTree other;
+    pugi::xml_document otherDocument;
+    ASSERT_TRUE(otherDocument.load_string(deepest.c_str()));
+    LoadGuiTree(&other, otherDocument.child("GUI"));
+    EXPECT_TRUE(EngineErrorText.empty());
+    EXPECT_EQ(other.GetDrawLists().size(), static_cast<size_t>(kGuiMaxDepth));
 }
 
 TEST_F(GuiLoader, LineBoxAttributes) {

@@ -31,6 +31,18 @@ protected:
     ZC_GUI_LISTBOX* list = nullptr;
 };
 
+// A size given before the list is made (a description's "SIZE") is applied
+// when it is made.
+TEST_F(ListBox, SizeGivenBeforeLoadingIsKept) {
+    list->SetSize(300, 120);
+    tree->LoadResources();
+    EXPECT_FLOAT_EQ(list->GetWidth(), 300.0f);
+    EXPECT_FLOAT_EQ(list->GetHeight(), 120.0f);
+    EXPECT_EQ(list->GetRowHeight(), 40);  // three shown rows
+    input.MoveTo(*tree, 440, 200);        // right of the texture's 200, within 300
+    EXPECT_TRUE(list->HasFocus());
+}
+
 TEST_F(ListBox, PressSelectsAShownRowAndArrowsMoveOnPastThem) {
     tree->LoadResources();
     ASSERT_NE(list->GetFont(), nullptr);

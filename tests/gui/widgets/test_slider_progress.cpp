@@ -182,7 +182,9 @@ TEST_F(SliderProgress, ProgressBarNeedsAnId) {
     pugi::xml_document document;
     document.load_string(R"(<PROGRESS_BAR TEXTURE="bar.png"/>)");
     ZC_GUI_PROGRESS_BAR bar;
+    EXPECT_EQ(bar.GetId(), -1);  // no id until one is read
     EXPECT_FALSE(bar.Load(document.first_child()));
+    EXPECT_EQ(bar.GetId(), -1);
 }
 
 }  // namespace

@@ -179,6 +179,20 @@ TEST_F(Widgets, PanelIsDraggedAndClickedWhereNoChildAnswers) {
     EXPECT_EQ(panel->GetTransform()->position.x, 330.0f);
 }
 
+TEST_F(Widgets, ReleaseAfterAFastDragEndsTheGrabWithoutAClick) {
+    input.MoveTo(*tree, 300, 230);
+    ASSERT_EQ(KindOf(input.Press(*tree)), EVENT_PRESS);
+    // One long step: the pointer is outside the old rectangle when tested.
+    EXPECT_EQ(KindOf(input.MoveTo(*tree, 700, 600)), EVENT_DRAG);
+    EXPECT_FALSE(panel->IsOver());
+    EXPECT_EQ(input.Release(*tree), nullptr);  // not a click
+    EXPECT_FALSE(panel->IsGrabbed());
+    const float x = panel->GetTransform()->position.x, y = panel->GetTransform()->position.y;
+    EXPECT_NE(KindOf(input.MoveTo(*tree, 750, 650)), EVENT_DRAG);
+    EXPECT_EQ(panel->GetTransform()->position.x, x);
+    EXPECT_EQ(panel->GetTransform()->position.y, y);
+}
+
 TEST_F(Widgets, TexturesGoBackOnReleaseAndReturnOnLoad) {
     ZCTexture* strip = Texture("button.png");
     ZCResourceEntry* entry = manager.Lookup("button.png");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gui/windows/window_class_registry.h"
 #include "engine/gui/windows/window_confirm.h"
 #include "engine/gui/windows/window_manager.h"
 #include "engine/gui/windows/window_simple.h"
@@ -138,10 +139,29 @@ TEST_F(StandardWindows, WindowMidSlideIsDrawnWhereItsRootIs) {
     EXPECT_EQ(image.Red(512, 384), 0);
 }
 
-TEST(SimpleWindow, ButtonsOnlyClick) {
-    ZCWindow_Simple window;
-    window.OnButton(3);
-    EXPECT_FALSE(window.IsShown());
+void LogSimpleClick(intptr_t, int32_t id) { gWindowLog.push_back("clicked " + std::to_string(id)); }
+
+class SimpleWindow : public test::WindowFixture {};
+
+// A simple window's button does nothing of its own: the click reaches the
+// window's click callback and the manager's report, and the window stays.
+TEST_F(SimpleWindow, ButtonsOnlyClick) {
+    RegisterWindowClass<ZCWindow_Simple>("T_SIMPLE");
+    WriteDescription("simple.xml", "<window _type='T_SIMPLE' _name='simple'/>");
+    MountImages();
+    ZCWindow* window = manager->LoadWindow("simple.xml");
+    ASSERT_NE(dynamic_cast<ZCWindow_Simple*>(window), nullptr);
+    AddButton(*window, 3);
+    window->SetEventCallback(EVENT_CLICK, 0, &LogSimpleClick);
+    manager->Show("simple", true);
+    Frames(1);
+    gWindowLog.clear();
+    EXPECT_TRUE(ClickAt(512, 384));
+    EXPECT_EQ(gWindowLog, (std::vector<std::string>{"clicked 3", "click.simple.3"}));
+    Frames(6);
+    EXPECT_EQ(manager->FindVisibleWindow("simple"), window);
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_TRUE(window->IsOpen());
 }
 
 }  // namespace

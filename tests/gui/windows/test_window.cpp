@@ -212,6 +212,62 @@ TEST_F(WindowFrames, FadeTweensTheTreeAlpha) {
     EXPECT_FLOAT_EQ(button->GetAlpha(), 0.5f);
 }
 
+// After a fade-out the widgets rest at alpha 0; a show of another kind, or an
+// instant one, must bring them back visible.
+TEST_F(WindowFrames, ShowAfterAFadeOutRestoresFullAlpha) {
+    struct Case {
+        const char* openType;
+        bool instant;
+    } cases[] = {{"SH_MOVE_DOWN", false}, {"SH_MOMENTAL", false}, {"none", false},
+                 {"SH_FADE", true},       {"SH_MOVE_UP", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.openType) + (c.instant ? " instant" : ""));
+        LoggingWindow w;
+        ASSERT_TRUE(LoadDescription(w, std::string("<w _typeOpen='") + c.openType + "' _typeClose='SH_FADE'/>"));
+        ZOR::ZC_GUI_BUTTON5* button = AddButton(w, 3);
+        w.Show(true);
+        gFrameDelta = kDelta;
+        w.Update();
+        w.Hide(false);
+        for (int k = 0; k < 6; ++k) w.Update();
+        ASSERT_FALSE(w.IsShown());
+        ASSERT_LT(button->GetAlpha(), 0.5f);  // faded out
+        w.Show(c.instant);
+        EXPECT_FLOAT_EQ(button->GetAlpha(), 1.0f);
+        for (int k = 0; k < 6; ++k) w.Update();
+        EXPECT_FLOAT_EQ(button->GetAlpha(), 1.0f);
+    }
+}
+
+// Reading a description again replaces the widget tree: the old widgets
+// are deleted and their textures given back, the new ones loaded while open.
+TEST_F(WindowFrames, LoadingADescriptionAgainReplacesTheWidgetTree) {
+    MountImages();
+    const char* xml = "<w _name='w'><GUI><BUTTON5 ID='3' TEXTURE='button.png'/></GUI></w>";
+    auto uses = [this] {
+        const ZCResourceEntry* entry = WidgetFixture::manager.Lookup("button.png");
+        return entry != nullptr ? entry->useCount : -1;
+    };
+    ASSERT_TRUE(LoadDescription(window, xml));
+    window.Open();
+    ASSERT_NE(window.GetGuiTree()->FindById(3), nullptr);
+    const int usesOpen = uses();
+    ASSERT_GT(usesOpen, 0);
+    ASSERT_TRUE(LoadDescription(window, xml));
+    EXPECT_EQ(window.GetGuiTree()->GetRoot()->GetChildren().size(), 1u);
+    EXPECT_EQ(uses(), usesOpen);
+    EXPECT_EQ(window.GetGuiTree()->GetRoot()->GetTransform()->parent,
+              static_cast<const ZS_TRANSFORM*>(&window.GetRootTransform()));
+    window.Close(true);
+    EXPECT_EQ(uses(), 0);
+    // A closed window reads it again without loading anything.
+    ASSERT_TRUE(LoadDescription(window, xml));
+    EXPECT_EQ(uses(), 0);
+    window.Open();
+    EXPECT_EQ(uses(), usesOpen);
+    window.Close(true);
+}
+
 TEST_F(WindowFrames, InstantShowWithDelayBlocksPressesUntilTheDelayEnds) {
     ASSERT_TRUE(LoadDescription(window, "<w _delayShow='0.5'/>"));
     window.Open();

@@ -63,6 +63,33 @@ TEST_F(MainWindow, WindowedModeIsCentredOnTheDesktop) {
     EXPECT_EQ(h, 768);
 }
 
+// A window manager's frame: 30 pixels of caption and 5 of border, known
+// only while the window is shown.
+int FrameOfShownWindows(SDL_Window* window, int* top, int* left, int* bottom, int* right) {
+    const bool shown = (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) == 0;
+    *top = shown ? 30 : 0;
+    *left = *bottom = *right = shown ? 5 : 0;
+    return 0;
+}
+
+TEST_F(MainWindow, FirstPlacementCentresTheOuterSize) {
+    const WindowBordersFunction previous = SetWindowBordersFunction(&FrameOfShownWindows);
+    Recreate(1280, 1024);
+    int x = -1, y = -1;
+    SDL_GetWindowPosition(window->GetHandle(), &x, &y);
+    // Outer 1034 x 803: its corner at (640 - 517, 512 - 401), the client
+    // area inside the frame.
+    EXPECT_EQ(x, 123 + 5);
+    EXPECT_EQ(y, 111 + 30);
+    // A later switch back to windowed places it the same way.
+    window->SetMode(1024, 768, true, true);
+    window->SetMode(1024, 768, false, true);
+    SDL_GetWindowPosition(window->GetHandle(), &x, &y);
+    EXPECT_EQ(x, 128);
+    EXPECT_EQ(y, 141);
+    SetWindowBordersFunction(previous);
+}
+
 TEST_F(MainWindow, CaptionStartsEmptyAndTakesUtf8) {
     EXPECT_STREQ(SDL_GetWindowTitle(window->GetHandle()), "");
     window->SetTitle("Пасьянс – Solitaire");

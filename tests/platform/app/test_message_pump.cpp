@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,16 @@ TEST_F(MessagePump, CharactersFollowShiftAndCapsLock) {
         {0xF6, SDL_SCANCODE_SEMICOLON, KMOD_LSHIFT, VK_OEM_1, L"\u00d6"},
         // The French layout's 1 key types an ampersand.
         {SDLK_AMPERSAND, SDL_SCANCODE_1, KMOD_NONE, '1', L"&"},
+        // A Russian layout: the A key types ef, the grave key io; capitals
+        // come from shift or caps lock though the process locale is "C".
+        {0x0444, SDL_SCANCODE_A, KMOD_NONE, 'A', L"\u0444"},
+        {0x0444, SDL_SCANCODE_A, KMOD_LSHIFT, 'A', L"\u0424"},
+        {0x0444, SDL_SCANCODE_A, KMOD_CAPS, 'A', L"\u0424"},
+        {0x0444, SDL_SCANCODE_A, KMOD_LSHIFT | KMOD_CAPS, 'A', L"\u0444"},
+        {0x0451, SDL_SCANCODE_GRAVE, KMOD_CAPS, VK_OEM_3, L"\u0401"},
+        {0x044F, SDL_SCANCODE_Z, KMOD_RSHIFT, 'Z', L"\u042F"},
     };
+    ASSERT_STREQ(setlocale(LC_ALL, nullptr), "C");
     for (const auto& c : cases) {
         input->AgeStates();
         PushKey(SDL_KEYDOWN, c.sym, c.scancode, c.mod);

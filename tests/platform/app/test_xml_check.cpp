@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <future>
 #include <string>
 
 #include "engine/platform/app/loader.h"
@@ -25,11 +26,17 @@ const char kExpected[] =
     "\\[box caption=data/missing\\.xml text=Ошибка загрузки \"data/missing\\.xml\"\\.\\|"
     "Файл не найден или ошибка синтаксиса\\. Например: не закрыт какой-либо узел\\]";
 
+int gBoxes = 0;
+void CountBox(const char*, const char*) { ++gBoxes; }
+
 TEST(XmlCheck, DocumentPassesWithoutMessage) {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string("<root/>"));
+    gBoxes = 0;
+    const MessageBoxFunction previous = SetMessageBoxFunction(CountBox);
     CheckXmlLoaded(&document, "data/present.xml");  // returns: nothing to report
-    SUCCEED();
+    SetMessageBoxFunction(previous);
+    EXPECT_EQ(gBoxes, 0);
 }
 
 TEST(XmlCheckDeathTest, MissingDocumentShowsTheFileAndExitsWithMinusOne) {
@@ -64,8 +71,10 @@ TEST(XmlCheckDeathTest, MissingDocumentOnTheLoadingThreadEndsTheProcess) {
             SetMessageBoxFunction(PrintBox);
             CheckingLoader loader;
             loader.Start();
-            for (;;) {
-            }
+            // The main thread waits on something that never comes; only the
+            // loading thread's exit ends the process.
+            std::promise<void> never;
+            never.get_future().wait();
         },
         testing::ExitedWithCode(255), kExpected);
 }

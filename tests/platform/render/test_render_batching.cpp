@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "engine/core/delegate.h"
+#include <SDL.h>
+
 #include "engine/platform/app/message_box.h"
+#include "engine/platform/render/gl_api.h"
 #include "engine/platform/render/render.h"
 #include "platform/support/render_fixture.h"
 
@@ -218,6 +221,29 @@ TEST(RenderDevice, NoContextMeansInitFails) {
     EXPECT_EQ(without.LoadTextureFromFile(""), nullptr);
     SetMessageBoxFunction(previous);
     EXPECT_EQ(gMessage, "error: defaultTexture not exist!!!");
+}
+
+// A full-screen switch can land after the mode change: the next frame takes
+// the drawable's new size as its back buffer, letterbox and viewport.
+TEST(RenderDevice, BeginFrameFollowsADrawableThatChangesLate) {
+    test::RenderFixture fixture(1024, 768);
+    ZCRender& render = fixture.render;
+    render.SetResolution(1024, 768, true, true);
+    ASSERT_EQ(render.GetBackBufferWidth(), 1024);
+    SDL_SetWindowSize(fixture.window.Get(), 1920, 1080);
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(fixture.window.Get(), &width, &height);
+    ASSERT_EQ(width, 1920);
+    ASSERT_EQ(render.BeginFrame(), 1);
+    EXPECT_EQ(render.GetBackBufferWidth(), 1920);
+    EXPECT_EQ(render.GetBackBufferHeight(), 1080);
+    EXPECT_NEAR(render.GetLetterboxMatrix().m[0][0], 0.75f, 1e-6f);
+    EXPECT_NEAR(render.GetLetterboxMatrix().m[1][1], 1.0f, 1e-6f);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], 1920);
+    EXPECT_EQ(viewport[3], 1080);
+    render.EndFrame();
 }
 
 TEST(RenderDevice, LetterboxFollowsTheDesktopDrawable) {

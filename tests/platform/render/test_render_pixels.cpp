@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/image_decoder.h"
 #include "engine/platform/render/render.h"
 #include "platform/support/render_fixture.h"
 #include "platform/support/temp_folder.h"
@@ -164,6 +166,37 @@ TEST_F(RenderPixels, NearestAndLinearFiltering) {
     ExpectColor(image, 400, 125, 255, 255, 255, 1);
 }
 
+// The filter bits in a row of words: 2 linear, 3 anisotropic (linear when
+// magnified), 0 and 1 nearest, and 4 to 15 leave the filters as they were.
+TEST_F(RenderPixels, FilterRulesAlongASequenceOfWords) {
+    Begin(0xFF000000);
+    ZCTexture* texture = render().CreateTexture(2, 1);
+    const uint32_t words[2] = {0xFF000000, 0xFFFFFFFF};
+    texture->UploadPixels(words);
+    const struct {
+        uint32_t filter;
+        bool linear;
+    } steps[] = {{2, true}, {5, true}, {0, false}, {1, false}, {7, false},
+                 {3, true}, {15, true}, {1, false}, {4, false}, {2, true}};
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        const float top = static_cast<float>(i) * 60.0f;
+        Quad(0, top, 512, top + 50, 0xFFFFFFFF, 0x2402 | (steps[i].filter << 4) | kSecond, texture);
+    }
+    const TestImage image = Finish();
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i << ", filter " << steps[i].filter);
+        const int y = static_cast<int>(i) * 60 + 25;
+        // A quarter past the middle a linear filter is on its ramp (about
+        // 191; anisotropic sampling lands a little off it); nearest is white.
+        if (steps[i].linear) {
+            EXPECT_GT(image.Red(320, y), 160);
+            EXPECT_LT(image.Red(320, y), 220);
+        } else {
+            ExpectColor(image, 320, y, 255, 255, 255);
+        }
+    }
+}
+
 TEST_F(RenderPixels, WrapRepeatsTheImage) {
     Begin(0xFF000000);
     ZCTexture* texture = render().CreateTexture(2, 1);
@@ -275,6 +308,25 @@ TEST_F(RenderPixels, TexturesFromTheLoadingThreadDrawAndRelease) {
     render().EndFrame();
 }
 
+// A quad batched with a texture that is released before the batch is drawn
+// still shows it: the release draws the batch first.
+TEST_F(RenderPixels, ReleasingTheBoundTextureMidBatchDrawsTheBatchFirst) {
+    Begin(0xFF000000);
+    ZCTexture* red = render().CreateTexture(1, 1);
+    ASSERT_NE(red, nullptr);
+    const uint32_t pixel = 0xFFFF0000;
+    red->UploadPixels(&pixel);
+    Quad(0, 0, 100, 100, 0xFFFFFFFF, kTexturedNearest, red);
+    ASSERT_GT(render().GetBatchedVertexCount(), 0);
+    EXPECT_TRUE(render().ReleaseTexture(red));
+    EXPECT_EQ(render().GetBatchedVertexCount(), 0);
+    // What is drawn after the release uses no stale texture.
+    Quad(100, 0, 200, 100, 0xFF00FF00, kUntextured);
+    const TestImage image = Finish();
+    ExpectColor(image, 50, 50, 255, 0, 0);
+    ExpectColor(image, 150, 50, 0, 255, 0);
+}
+
 TEST_F(RenderPixels, TheDefaultTextureStandsInAndStays) {
     test::TempFolder folder;
     const std::string broken = folder.Path() + "/broken.png";
@@ -318,6 +370,36 @@ TEST_F(RenderPixels, TheDefaultTextureStandsInAndStays) {
     EXPECT_EQ(odd->GetHeight(), 37);
     EXPECT_EQ(render().DestroyTexture(odd), 1);
     EXPECT_EQ(render().CreateTexture(0, 5), nullptr);
+}
+
+// A texture larger than the device takes is refused as the renderer refuses
+// any image it cannot use: the default texture for images, null for empty
+// textures. The device's own limit is read when it is made.
+TEST_F(RenderPixels, TexturesAboveTheDeviceLimitAreRefused) {
+    Begin(0xFF000000);
+    GLint deviceLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
+    ASSERT_GT(deviceLimit, 0);
+    EXPECT_EQ(render().GetMaxTextureSide(), std::min<int>(deviceLimit, kMaxImageSide));
+
+    test::TempFolder folder;
+    const std::string path = WritePng(folder.Path(), "six.png", 6, 3, std::vector<uint32_t>(18, 0xFFFF0000));
+    ZCTexture* fallback = render().GetDefaultTexture();
+    render().LimitTextureSide(5);
+    EXPECT_EQ(render().GetMaxTextureSide(), 5);
+    EXPECT_EQ(render().LoadTextureFromFile(path.c_str()), fallback);
+    EXPECT_EQ(render().CreateTexture(6, 3), nullptr);
+    ZCTexture* fits = render().CreateTexture(5, 5);
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(render().DestroyTexture(fits), 1);
+
+    render().LimitTextureSide(0);
+    ZCTexture* image = render().LoadTextureFromFile(path.c_str());
+    ASSERT_NE(image, fallback);
+    EXPECT_EQ(image->GetWidth(), 6);
+    Quad(0, 0, 60, 30, 0xFFFFFFFF, kTexturedNearest, image);
+    ExpectColor(Finish(), 30, 15, 255, 0, 0);
+    EXPECT_EQ(render().DestroyTexture(image), 1);
 }
 
 }  // namespace
