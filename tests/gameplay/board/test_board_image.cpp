@@ -93,11 +93,11 @@ TEST_F(BoardImage, ADealtLevelWithItsStockSlotsAndCounter) {
 
 TEST_F(BoardImage, MidDeal) {
     ASSERT_TRUE(LoadStaged("Pack02/Level03.xml"));
-    for (int i = 0; i < 15; ++i) Step();
+    for (int i = 0; i < 32; ++i) Step();
     ASSERT_TRUE(board->IsBusy());
     const test::TestImage image = DrawFrame("BoardImage.MidDeal");
     ASSERT_GT(image.width, 0);
-    EXPECT_GT(Covered(image, 0, 0, 1024, 768), 0.02);
+    EXPECT_GT(Covered(image, 0, 0, 1024, 600), 0.05);
 }
 
 }  // namespace
