@@ -1,5 +1,7 @@
 #include "engine/core/binary_file.h"
 
+#include <unistd.h>
+
 #include <utility>
 
 // The format is little-endian; every target of this engine is too, so values
@@ -13,13 +15,45 @@ bool ZCBinaryFile::Open(const std::string& path) {
     stream_.reset(f);
     open_ = f != nullptr;
     readFailed_ = false;
+    writeFailed_ = false;
     lastOp_ = LastOp::None;
     return open_;
 }
 
-void ZCBinaryFile::Close() {
-    stream_.reset();
+bool ZCBinaryFile::OpenForReading(const std::string& path) {
+    Close();
+    stream_.reset(std::fopen(path.c_str(), "rb"));
+    open_ = stream_ != nullptr;
+    readFailed_ = false;
+    writeFailed_ = false;
+    lastOp_ = LastOp::None;
+    return open_;
+}
+
+bool ZCBinaryFile::Close() {
+    bool ok = true;
+    if (stream_) ok = std::fclose(stream_.release()) == 0;
     open_ = false;
+    if (!ok) writeFailed_ = true;
+    return ok;
+}
+
+bool ZCBinaryFile::Truncate() {
+    if (!open_) return false;
+    std::FILE* f = stream_.get();
+    const long here = std::ftell(f);
+    const bool ok = here >= 0 && std::fflush(f) == 0 && ftruncate(fileno(f), here) == 0;
+    lastOp_ = LastOp::None;
+    if (!ok) writeFailed_ = true;
+    return ok;
+}
+
+bool ZCBinaryFile::Sync() {
+    if (!open_) return false;
+    std::FILE* f = stream_.get();
+    const bool ok = std::fflush(f) == 0 && fsync(fileno(f)) == 0;
+    if (!ok) writeFailed_ = true;
+    return ok;
 }
 
 // A C stream that switches between reading and writing needs a seek in
@@ -32,7 +66,7 @@ void ZCBinaryFile::PrepareFor(LastOp op) {
 void ZCBinaryFile::WriteBlock(const void* data, size_t size) {
     if (!open_ || size == 0) return;
     PrepareFor(LastOp::Write);
-    std::fwrite(data, 1, size, stream_.get());
+    if (std::fwrite(data, 1, size, stream_.get()) != size) writeFailed_ = true;
 }
 
 void ZCBinaryFile::WriteInt(int32_t value) { WriteBlock(&value, sizeof value); }
@@ -46,7 +80,7 @@ void ZCBinaryFile::WriteString(const std::string& text) {
 
 void ZCBinaryFile::WriteNewLine() {
     WriteByte(0x0A);
-    if (open_) std::fflush(stream_.get());
+    if (open_ && std::fflush(stream_.get()) != 0) writeFailed_ = true;
 }
 
 uint64_t ZCBinaryFile::BytesLeft() {

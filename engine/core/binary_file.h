@@ -21,8 +21,23 @@ public:
     // it empty when it does not exist. Writing starts at the beginning and
     // overwrites, leaving any longer old tail in place.
     bool Open(const std::string& path);
-    void Close();
+    // Opens an existing file for reading only; never creates or changes it.
+    bool OpenForReading(const std::string& path);
+    // Closes the file; false when a buffered write could not reach it.
+    bool Close();
     bool IsOpen() const { return open_; }
+
+    // Cuts the file at the current position; false when closed or refused.
+    bool Truncate();
+    // Flushes the buffered bytes and waits until the file's data is on the
+    // disk; false when closed or when either step fails.
+    bool Sync();
+    // A read ran past the end (or met a damaged count) since the file was
+    // opened; every later read did nothing.
+    bool ReadFailed() const { return readFailed_; }
+    // A write, flush, sync or truncation failed since the file was opened
+    // (a full disk, a file-size limit); writes go on being tried.
+    bool WriteFailed() const { return writeFailed_; }
 
     void WriteInt(int32_t value);
     void WriteByte(uint8_t value);
@@ -57,5 +72,6 @@ private:
     bool open_ = false;
     std::unique_ptr<std::FILE, FileCloser> stream_;
     bool readFailed_ = false;
+    bool writeFailed_ = false;
     LastOp lastOp_ = LastOp::None;
 };

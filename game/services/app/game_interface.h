@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+class gPlayer_Solitaire;
+namespace ZOR {
+class gPlist;
+class G_TROPHY;
+}  // namespace ZOR
+
+// What code below the game object calls it through. The game object
+// implements it; tests give a fake. Operations added later get a default
+// body, so that existing fakes keep compiling.
+class gcGameInterface {
+public:
+    virtual ~gcGameInterface() = default;
+
+    // A command text from a panel, the HUD or the stock ("level_pause", ...).
+    virtual void OnCommand(const char* command) = 0;
+    // Plays a sound of the "sounds" group; the sound library's answer.
+    virtual int PlaySound(const char* name) = 0;
+    // Writes the profiles and the user settings.
+    virtual void Save() = 0;
+    // Makes the profile current (null: none).
+    virtual void SelectPlayer(gPlayer_Solitaire* player) = 0;
+    // A counter of the current profile changed.
+    virtual void OnPlayerPropertyChanged(const char* key, const ZOR::gPlist* list) = 0;
+    // Starts a level of a pack.
+    virtual void StartLevel(int32_t levelIndex, const std::string& packName) = 0;
+    // The running level has ended.
+    virtual void OnLevelFinished() = 0;
+    // A trophy was just achieved: queue its pop-up.
+    virtual void ShowTrophyGet(ZOR::G_TROPHY* trophy) = 0;
+    // Re-evaluates the trophies for the current profile.
+    virtual void UpdateTrophyProgress() = 0;
+    // Asks for an interstitial ad at a screen transition.
+    virtual void ShowInterstitial(int32_t where, const char* placement) = 0;
+};

@@ -1,0 +1,89 @@
+// The card sheet's cells and the layers it cuts.
+#include <gtest/gtest.h>
+
+#include "engine/graphics/mesh_quad.h"
+#include "game/gameplay/cards/card_sheet.h"
+#include "graphics/support/draw_fixture.h"
+
+namespace {
+
+class CardSheet : public test::DrawFixture {};
+
+void ExpectCell(const ZCMeshQuad& quad, int cell) {
+    const float u0 = static_cast<float>(cell % 13) / 13.0f, v0 = static_cast<float>(cell / 13) / 6.0f;
+    EXPECT_NEAR(quad.batch.vertices[0].u, u0, 1e-6) << "cell " << cell;
+    EXPECT_NEAR(quad.batch.vertices[0].v, v0, 1e-6) << "cell " << cell;
+    EXPECT_NEAR(quad.batch.vertices[2].u, u0 + 1.0f / 13.0f, 1e-6) << "cell " << cell;
+    EXPECT_NEAR(quad.batch.vertices[2].v, v0 + 1.0f / 6.0f, 1e-6) << "cell " << cell;
+}
+
+TEST_F(CardSheet, CellSizeIsThePixelSizeDividedWhole) {
+    gcCardSheet sheet;
+    EXPECT_EQ(sheet.GetColumns(), 13);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().x, 0.0f);
+    ZCTexture* big = SolidTexture(1300, 768, 0xFFFFFFFF);
+    sheet.SetTexture(big);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().x, 100.0f);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().y, 128.0f);
+    ZCTexture* odd = SolidTexture(1051, 677, 0xFFFFFFFF);
+    sheet.SetTexture(odd);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().x, 80.0f);  // 1051 / 13 = 80.8
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().y, 112.0f);
+    sheet.SetTexture(odd);  // the same texture: nothing to do
+    EXPECT_EQ(sheet.GetTexture(), odd);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().x, 80.0f);
+    sheet.SetTexture(nullptr);  // no texture leaves the cells as they were
+    EXPECT_EQ(sheet.GetTexture(), nullptr);
+    EXPECT_FLOAT_EQ(sheet.GetCellSize().x, 80.0f);
+    gcCardSheet fresh;
+    fresh.SetTexture(nullptr);
+    EXPECT_FLOAT_EQ(fresh.GetCellSize().y, 0.0f);
+}
+
+TEST_F(CardSheet, LayersShowTheirCellsCentredOnTheSharedTransform) {
+    gcCardSheet sheet;
+    sheet.SetTexture(SolidTexture(1040, 672, 0xFFFFFFFF));
+    ZS_TRANSFORM transform;
+    ZCMeshQuad quad;
+    sheet.SetValue(quad, 0, &transform);
+    ExpectCell(quad, 0);
+    EXPECT_EQ(quad.transform, &transform);
+    EXPECT_FALSE(quad.OwnsTransform());
+    EXPECT_FLOAT_EQ(quad.GetSize().x, 80.0f);
+    EXPECT_FLOAT_EQ(quad.GetSize().y, 112.0f);
+    EXPECT_FLOAT_EQ(transform.pivot.x, 40.0f);
+    EXPECT_FLOAT_EQ(transform.pivot.y, 56.0f);
+    sheet.SetValue(quad, 51, &transform);
+    ExpectCell(quad, 51);
+    sheet.SetJoker(quad, &transform);
+    ExpectCell(quad, 70);
+    const struct {
+        void (gcCardSheet::*set)(ZCMeshQuad&, ZS_TRANSFORM*) const;
+        int cell;
+    } setters[] = {{&gcCardSheet::SetFaceBackground, 65}, {&gcCardSheet::SetSpecialFace, 66},
+                   {&gcCardSheet::SetSpecialBackMark, 67}, {&gcCardSheet::SetHighlight, 68},
+                   {&gcCardSheet::SetBonusMark, 71},      {&gcCardSheet::SetBack, 52}};
+    for (const auto& s : setters) {
+        (sheet.*s.set)(quad, &transform);
+        ExpectCell(quad, s.cell);
+    }
+}
+
+TEST_F(CardSheet, BackIndicesPickTheBackCells) {
+    gcCardSheet sheet;
+    sheet.SetTexture(SolidTexture(1040, 672, 0xFFFFFFFF));
+    ZS_TRANSFORM transform;
+    ZCMeshQuad quad;
+    const struct {
+        int index;
+        int cell;
+    } cases[] = {{0, 52}, {12, 64}, {5, 57}, {13, 52}, {-1, 52}};
+    for (const auto& c : cases) {
+        sheet.SetBackIndex(c.index);
+        EXPECT_EQ(sheet.GetBackCell(), c.cell) << c.index;
+        sheet.SetBack(quad, &transform);
+        ExpectCell(quad, c.cell);
+    }
+}
+
+}  // namespace
