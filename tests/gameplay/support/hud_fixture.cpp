@@ -43,12 +43,20 @@ void HudFixture::SetUp() {
     CopyFromDataSet("share/font/font_small.xml", folder);
     CopyFromDataSet("share/font/font_small.png", folder);
     MountImages();
+    FreshHub();
+}
+
+void HudFixture::FreshHub() {
+    panels.clear();
+    const bool playing = gcApp::Instance().GetPlayer() == &player;
+    scope.reset();
     scope = std::make_unique<HubScope>();
     gcAppServices services = gcApp::Instance().GetServices();
     services.game = &game;
     gcApp::Instance().SetServices(services);
     level.SetChangeCallback(&scope->hub, &SendChange);
     gcHUD_Base::SetLevelProperties(&level);
+    if (playing) UsePlayer();
 }
 
 void HudFixture::TearDown() {

@@ -47,6 +47,9 @@ protected:
         return dynamic_cast<T*>(Make(xml));
     }
 
+    // Drops the panels and puts a new hub in place of the old one (the
+    // profile stays current when it was).
+    void FreshHub();
     // The profile becomes current; its counter changes are sent on the hub.
     void UsePlayer();
     void SetCounter(const char* key, int32_t value) { player.SetCounter(key, value); }
