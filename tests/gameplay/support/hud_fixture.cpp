@@ -42,6 +42,7 @@ void HudFixture::SetUp() {
     WriteStrip("bar.png", 100, 20, {0xFF263241u, 0xFFF2C14Eu});
     CopyFromDataSet("share/font/font_small.xml", folder);
     CopyFromDataSet("share/font/font_small.png", folder);
+    WriteResources();
     MountImages();
     FreshHub();
 }

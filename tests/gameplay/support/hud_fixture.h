@@ -38,6 +38,8 @@ class HudFixture : public WidgetFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Writes the test's own files into the folder before it is mounted.
+    virtual void WriteResources() {}
 
     // The panel the factory makes from the description (null when none),
     // owned by the fixture.
