@@ -426,6 +426,24 @@ int gcBoard::SumRolls() const {
     return sum;
 }
 
+int gcBoard::FrameResult() const {
+    enum { kStrike = 0, kSpare = 1, kOther = 2 };
+    int pins = SumRolls();
+    if (gcApp::Instance().GetEdition().GetBool("bowling") && levelNumber_ == 10) {
+        pins = 0;
+        for (size_t i = 0; i < rolls_.size(); ++i) {
+            pins += rolls_[i];
+            if (pins > 9 && i + 1 < rolls_.size()) pins = 0;
+        }
+        if (rolls_.size() == 3) return kOther;
+    }
+    // No modulo by a special count of 0: such a level has no pins to clear.
+    if (pins != 0 && specialCount_ != 0 && pins % specialCount_ == 0) {
+        return piles_.GetTriesUsed() == 1 ? kStrike : kSpare;
+    }
+    return kOther;
+}
+
 int gcBoard::CountRemovedSpecial() const {
     return static_cast<int>(
         std::count_if(specialCards_.begin(), specialCards_.end(), [](const gcCard* c) { return c->IsRemoved(); }));
