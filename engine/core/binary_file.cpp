@@ -1,5 +1,6 @@
 #include "engine/core/binary_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
@@ -14,6 +15,7 @@ bool ZCBinaryFile::Open(const std::string& path) {
     if (f == nullptr) f = std::fopen(path.c_str(), "w+b");
     stream_.reset(f);
     open_ = f != nullptr;
+    readOnlyEnd_ = -1;
     readFailed_ = false;
     writeFailed_ = false;
     lastOp_ = LastOp::None;
@@ -24,6 +26,10 @@ bool ZCBinaryFile::OpenForReading(const std::string& path) {
     Close();
     stream_.reset(std::fopen(path.c_str(), "rb"));
     open_ = stream_ != nullptr;
+    // Nothing writes through a read-only stream: its end is taken once, so
+    // that the checks of stored counts against the bytes left do not seek.
+    struct stat info{};
+    readOnlyEnd_ = open_ && fstat(fileno(stream_.get()), &info) == 0 ? static_cast<int64_t>(info.st_size) : -1;
     readFailed_ = false;
     writeFailed_ = false;
     lastOp_ = LastOp::None;
@@ -87,6 +93,7 @@ uint64_t ZCBinaryFile::BytesLeft() {
     if (!open_) return 0;
     std::FILE* f = stream_.get();
     const long here = std::ftell(f);
+    if (here >= 0 && readOnlyEnd_ >= 0) return readOnlyEnd_ > here ? static_cast<uint64_t>(readOnlyEnd_ - here) : 0;
     if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
     const long end = std::ftell(f);
     std::fseek(f, here, SEEK_SET);

@@ -73,5 +73,6 @@ private:
     std::unique_ptr<std::FILE, FileCloser> stream_;
     bool readFailed_ = false;
     bool writeFailed_ = false;
+    int64_t readOnlyEnd_ = -1;  // the file's size for OpenForReading, else -1
     LastOp lastOp_ = LastOp::None;
 };

@@ -15,6 +15,15 @@ class ZCBinaryFile;
 // checked before use, nesting is bounded, cycles are refused and the number
 // of objects and bytes it makes is bounded; a refusal raises PlistError.
 
+// Bounds on what one document may expand to through shared references: at
+// most kPlistObjectsPerByte values per byte of the document (plus a small
+// allowance) and never more than kPlistMaxObjects values; text and data bytes
+// at most 16 per document byte and kPlistMaxExpandedBytes in all, unless the
+// document itself is larger.
+constexpr uint64_t kPlistObjectsPerByte = 2;
+constexpr uint64_t kPlistMaxObjects = uint64_t(1) << 23;
+constexpr uint64_t kPlistMaxExpandedBytes = uint64_t(1) << 28;
+
 // What the reader keeps of one document while it parses. The bytes are
 // borrowed, never copied.
 struct BinaryPlistDocument {

@@ -198,10 +198,13 @@ BinaryPlistDocument::BinaryPlistDocument(const uint8_t* bytes, size_t length) : 
     if (tableEnd > size - kTrailerSize) OutOfBounds();
     entryCount = (size - kTrailerSize - tableEnd) / offsetSize;
     // A document whose objects are not shared makes at most one object per
-    // entry and fewer text and data bytes than it holds; shared references
-    // may multiply that, up to this bound.
-    objectLimit = 1024 + 16 * entryCount;
-    byteLimit = (uint64_t(1) << 20) + 16 * static_cast<uint64_t>(size);
+    // byte and no more text and data bytes than it holds. Shared references
+    // may multiply that, up to a small factor of the real bytes (never of the
+    // offset table's entry count, which padding with duplicate entries can
+    // inflate) and a fixed ceiling whatever the size.
+    const uint64_t total = static_cast<uint64_t>(size);
+    objectLimit = std::min<uint64_t>(1024 + kPlistObjectsPerByte * total, kPlistMaxObjects);
+    byteLimit = std::max<uint64_t>(total, std::min<uint64_t>((uint64_t(1) << 20) + 16 * total, kPlistMaxExpandedBytes));
     open.assign(entryCount, false);
 }
 

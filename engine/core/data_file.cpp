@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -109,7 +110,13 @@ bool ZCDataFile::ReadCompressed(void* buffer) {
     // decoder reads the first byte before it checks the length: a shorter
     // block is refused here.
     if (fileSize - kHeaderSize < kLzoEndMarkerSize) return false;
-    std::vector<unsigned char> block(static_cast<size_t>(fileSize - kHeaderSize));
+    // The scratch may be more than the memory left: that is a failed read.
+    std::vector<unsigned char> block;
+    try {
+        block.resize(static_cast<size_t>(fileSize - kHeaderSize));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (std::fread(block.data(), 1, block.size(), file_) != block.size()) return false;
 
     // The decoder may write up to the declared size and no further: a block

@@ -35,6 +35,18 @@ void ZCFileReplacer::Step(const char* step) {
     if (hook != nullptr) hook(step);
 }
 
+bool ZCFileReplacer::ReplaceWith(const std::string& path, const void* data, size_t size, std::string& error) {
+    ZCFileReplacer replacer(path);
+    ZCBinaryFile file;
+    bool ok = replacer.Begin(file);
+    if (ok) {
+        file.WriteBlock(data, size);
+        ok = replacer.Commit(file);
+    }
+    error = replacer.GetError();
+    return ok;
+}
+
 ZCFileReplacer::ZCFileReplacer(std::string path) : path_(std::move(path)) {}
 
 ZCFileReplacer::~ZCFileReplacer() { RemoveTemporary(); }
@@ -45,7 +57,7 @@ void ZCFileReplacer::RemoveTemporary() {
 }
 
 bool ZCFileReplacer::Fail(const std::string& what, int error) {
-    error_ = what + " " + (temporary_.empty() ? path_ : temporary_);
+    error_ = what + " " + path_;
     if (error != 0) error_ += std::string(": ") + std::strerror(error);
     RemoveTemporary();
     return false;

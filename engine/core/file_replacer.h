@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class ZCBinaryFile;
@@ -19,6 +20,11 @@ public:
     using StepHook = void (*)(const char* step);
     static StepHook SetStepHook(StepHook hook);
     static void Step(const char* step);
+
+    // The whole replacement for content already in memory (a settings
+    // document, say): false, with the reason in `error`, when any step
+    // failed; the old file is then unchanged.
+    static bool ReplaceWith(const std::string& path, const void* data, size_t size, std::string& error);
 
     explicit ZCFileReplacer(std::string path);
     // Removes the temporary file when the content was not committed.

@@ -1,6 +1,7 @@
 #include "engine/core/plist.h"
 
 #include <cstring>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -16,20 +17,37 @@ PlistDict TakeRootDict(ZOR::gAny root) {
     return std::move(*dict);
 }
 
-}  // namespace
-
-PlistDict ReadPlist(const void* data, size_t size) {
+PlistDict ParsePlist(const void* data, size_t size) {
     if (data == nullptr || size == 0) throw PlistError("Plist: Empty plist data");
     const auto* bytes = static_cast<const uint8_t*>(data);
     if (size >= 8 && std::memcmp(bytes, "bplist00", 8) == 0) return TakeRootDict(ParseBinaryPlist(bytes, size));
 
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(data, size);
+    const pugi::xml_parse_result parsed = document.load_buffer(data, size, kXmlPlistParseOptions);
     if (!parsed) throw PlistError(std::string("Plist: XML parsed with error ") + parsed.description());
     return TakeRootDict(ParseXmlValue(document.child("plist").first_child()));
 }
 
-PlistDict ReadPlistNode(const pugi::xml_node& node) { return TakeRootDict(ParseXmlValue(node.first_child())); }
+}  // namespace
+
+// A document may be larger than the memory left for its values: a failed
+// allocation is reported as the reader's own error, which every loader of
+// saved or shipped data catches.
+PlistDict ReadPlist(const void* data, size_t size) {
+    try {
+        return ParsePlist(data, size);
+    } catch (const std::bad_alloc&) {
+        throw PlistError(kPlistOutOfMemory);
+    }
+}
+
+PlistDict ReadPlistNode(const pugi::xml_node& node) {
+    try {
+        return TakeRootDict(ParseXmlValue(node.first_child()));
+    } catch (const std::bad_alloc&) {
+        throw PlistError(kPlistOutOfMemory);
+    }
+}
 
 namespace ZOR {
 
@@ -109,7 +127,12 @@ bool gPlist::LoadBinary(ZCBinaryFile& stream) {
     stream.ReadInt(length);
     if (length < 0 || static_cast<uint64_t>(length) > stream.BytesLeft())
         throw PlistError("Plist: stored length exceeds the data left");
-    std::vector<uint8_t> bytes(static_cast<size_t>(length));
+    std::vector<uint8_t> bytes;
+    try {
+        bytes.resize(static_cast<size_t>(length));
+    } catch (const std::bad_alloc&) {
+        throw PlistError(kPlistOutOfMemory);
+    }
     stream.ReadBlock(bytes.data(), bytes.size());
     entries_ = ReadPlist(bytes.data(), bytes.size());
     return true;

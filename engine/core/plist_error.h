@@ -13,3 +13,6 @@ public:
 // Nesting deeper than this is refused by both readers: each level costs one
 // recursion, and a damaged or hostile document must not exhaust the stack.
 constexpr int kPlistMaxDepth = 512;
+
+// The message of a read that ran out of memory.
+constexpr const char* kPlistOutOfMemory = "Plist: not enough memory to read the document";

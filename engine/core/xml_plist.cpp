@@ -13,6 +13,18 @@ namespace {
 // empty text when it has no child or begins with an element.
 const char* ElementText(const pugi::xml_node& element) { return element.first_child().value(); }
 
+// An indented empty container keeps the blank text between its tags as its
+// only child (the documents are parsed keeping a lone blank text, so that a
+// "string" or "key" of blanks keeps them): such a child holds no value.
+pugi::xml_node FirstValueNode(const pugi::xml_node& element) {
+    const pugi::xml_node first = element.first_child();
+    if (first.type() != pugi::node_pcdata || first.next_sibling()) return first;
+    for (const char* c = first.value(); *c; ++c) {
+        if (*c != ' ' && *c != '\t' && *c != '\n' && *c != '\r') return first;
+    }
+    return pugi::xml_node();
+}
+
 double ParseXmlReal(const char* text) { return std::strtod(text, nullptr); }
 
 bool ParseXmlBoolean(const char* text) { return text[0] != '\0' && std::strchr("1TYty", text[0]) != nullptr; }
@@ -42,7 +54,7 @@ static void CheckDepth(int depth) {
 PlistDict ParseXmlDict(const pugi::xml_node& element, int depth) {
     CheckDepth(depth);
     PlistDict dict;
-    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling()) {
+    for (pugi::xml_node node = FirstValueNode(element); node; node = node.next_sibling()) {
         if (node.type() != pugi::node_element || std::strcmp(node.name(), "key") != 0)
             throw PlistError("Plist: XML dictionary key expected but not found");
         std::string key = ElementText(node);
@@ -58,14 +70,18 @@ PlistDict ParseXmlDict(const pugi::xml_node& element, int depth) {
 PlistArray ParseXmlArray(const pugi::xml_node& element, int depth) {
     CheckDepth(depth);
     PlistArray array;
-    for (pugi::xml_node node = element.first_child(); node; node = node.next_sibling())
+    for (pugi::xml_node node = FirstValueNode(element); node; node = node.next_sibling())
         array.push_back(ParseXmlValue(node, depth));
     return array;
 }
 
 namespace {
 
+// XML 1.0 has no way to hold U+0000, and the document writer would cut the
+// text at it: such a text is refused instead of being written short.
 void AppendText(pugi::xml_node parent, const char* name, const std::string& text) {
+    if (text.find('\0') != std::string::npos)
+        throw PlistError(std::string("Plist Error: XML cannot hold the NUL byte in a ") + name);
     pugi::xml_node element = parent.append_child(name);
     if (!text.empty()) element.append_child(pugi::node_pcdata).set_value(text.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating_int.h"
 #include "engine/core/wide_format.h"
 #include "engine/graphics/hot_spot.h"
 #include "engine/graphics/xml_numbers.h"
@@ -82,7 +83,9 @@ void ZCBitmapFont::DrawText(float x, float y, const wchar_t* text) {
             dx = static_cast<float>(GetLineOffsetX(c + 1));
             continue;
         }
-        const auto glyphX = static_cast<float>(static_cast<int>(x + pen + dx));
+        // Advances come from the file: the pen may run past what an int
+        // holds, so its integer part is taken in double and clamped.
+        const auto glyphX = static_cast<float>(SaturateToInt32(static_cast<double>(x) + pen + dx));
         const float glyphY =
             top + static_cast<float>(line) * static_cast<float>(static_cast<int64_t>(lineHeight) + lineSpacing) + y;
         const int advance = DrawGlyph(static_cast<int32_t>(*c), glyphX, glyphY);
@@ -117,10 +120,10 @@ int ZCBitmapFont::GetAdvance(int32_t code) const {
 }
 
 int ZCBitmapFont::GetLineOffsetX(const wchar_t* text) const {
-    const int width = static_cast<int>(GetLineWidth(text));
+    const int64_t width = SaturateToInt32(static_cast<double>(GetLineWidth(text)));
     switch (alignment % 3) {
-        case 1: return -width / 2;
-        case 2: return -width;
+        case 1: return SaturateToInt32(-width / 2);
+        case 2: return SaturateToInt32(-width);
         default: return 0;
     }
 }
@@ -130,10 +133,10 @@ int ZCBitmapFont::GetBlockOffsetY(const wchar_t* text) const {
     for (const wchar_t* c = text; c && *c; ++c) {
         if (*c == kLineBreak) ++lines;
     }
-    const auto height = static_cast<int>(lines * lineHeight);
+    const int64_t height = SaturateToInt32(lines * static_cast<int64_t>(lineHeight));
     switch (alignment / 3) {
-        case 1: return -height / 2;
-        case 2: return -height;
+        case 1: return SaturateToInt32(-height / 2);
+        case 2: return SaturateToInt32(-height);
         default: return 0;
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,53 @@ TEST(BinaryPlist, DamagedDocumentsRaise) {
                    ->at("k")
                    .As<int32_t>(),
               2);
+}
+
+// A chain of arrays each naming the next twice, with the offset table padded
+// by `padding` duplicate entries for object 0: the entry count then says
+// nothing about how much the document really holds.
+Bytes PaddedChain(int links, size_t padding) {
+    Bytes body = Header();
+    std::vector<uint64_t> offsets;
+    for (int i = 0; i < links; ++i) {
+        offsets.push_back(body.size());
+        if (i + 1 < links) {
+            body.insert(body.end(), {0xA2, static_cast<uint8_t>(i + 1), static_cast<uint8_t>(i + 1)});
+        } else {
+            body.push_back(0x09);
+        }
+    }
+    const uint64_t table = body.size();
+    for (uint64_t off : offsets) body.push_back(static_cast<uint8_t>(off));
+    body.insert(body.end(), padding, offsets[0]);
+    return Concat({body, Trailer(1, 1, offsets.size() + padding, table)});
+}
+
+// Padding the offset table grows the document by one byte per entry; what
+// it is allowed to expand to grows by a small factor of its bytes, no more.
+TEST(BinaryPlist, PaddedOffsetTableDoesNotRaiseTheExpansionBound) {
+    const Bytes doc = PaddedChain(40, 100000);
+    BinaryPlistDocument parsed(doc.data(), doc.size());
+    EXPECT_EQ(parsed.entryCount, 100040u);
+    try {
+        ParseBinaryObject(parsed, 0);
+        ADD_FAILURE() << "a chain that doubles 40 times was read";
+    } catch (const PlistError& e) {
+        EXPECT_STREQ(e.what(), "Plist: document expands to too many objects");
+    }
+    EXPECT_LE(parsed.objectsMade, 1024 + kPlistObjectsPerByte * doc.size() + 1);
+    EXPECT_LE(parsed.objectLimit, 1024 + kPlistObjectsPerByte * doc.size());
+
+    // However large the document, the bound stops at a fixed ceiling.
+    Bytes large(kPlistMaxObjects, 0);
+    const Bytes trailer = Trailer(1, 1, 0, 8);
+    large.insert(large.end(), trailer.begin(), trailer.end());
+    const BinaryPlistDocument big(large.data(), large.size());
+    EXPECT_EQ(big.objectLimit, kPlistMaxObjects);
+    EXPECT_LE(big.byteLimit, std::max<uint64_t>(large.size(), kPlistMaxExpandedBytes));
+
+    // A padded table alone is no fault: a small shared chain still reads.
+    EXPECT_EQ(Read(PaddedChain(8, 1000)).As<PlistArray>()->size(), 2u);
 }
 
 // Every truncation of a valid document raises instead of reading outside it.

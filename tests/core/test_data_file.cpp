@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/support/failing_allocation.h"
 #include "core/support/zorlzo_fixture.h"
 #include "engine/core/data_file.h"
 #include "engine/core/file_bytes.h"
@@ -63,6 +64,29 @@ TEST(DataFile, ReadsPlainAndCompressedFilesByTheirHeader) {
         EXPECT_EQ(std::string(bytes.data.get(), bytes.size), test.content);
         EXPECT_EQ(bytes.data[bytes.size], 0);
     }
+}
+
+// A compressed file whose scratch block cannot be had is a failed read, not
+// an exception out of the reader.
+TEST(DataFile, ScratchThatCannotBeAllocatedFailsTheRead) {
+    std::string content;
+    for (uint32_t state = 1; content.size() < 200000; state = state * 1103515245u + 12345u)
+        content += static_cast<char>(state >> 24);
+    const std::string file = MakeZorlzo(content);
+    ASSERT_GT(file.size(), 150000u);
+    TempFolder folder;
+    const std::string path = folder.Write("noise", file);
+    ZCDataFile data;
+    ASSERT_TRUE(data.Open(path.c_str()));
+    std::vector<char> buffer(content.size());
+    {
+        const ScopedFailingAllocation shortOfMemory(100000);
+        bool read = true;
+        EXPECT_NO_THROW(read = data.Read(buffer.data(), buffer.size()));
+        EXPECT_FALSE(read);
+    }
+    EXPECT_TRUE(data.Read(buffer.data(), buffer.size()));
+    EXPECT_EQ(std::string(buffer.data(), buffer.size()), content);
 }
 
 TEST(DataFile, WhatCannotBeOpenedIsMissing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/binary_file.h"
 #include "engine/core/binary_plist.h"
 #include "engine/core/plist.h"
+#include "core/support/failing_allocation.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -295,6 +297,46 @@ TEST(Plist, DamagedBinaryFraming) {
             EXPECT_EQ(std::string(e.what()), c.error);
         }
         EXPECT_EQ(list.GetInt("keep"), 1);
+    }
+}
+
+// A document larger than the memory left fails as the reader's own error,
+// the only one the loaders of saved data catch; the list keeps its content.
+TEST(Plist, FailedAllocationIsTheReadersError) {
+    PlistDict big;
+    big["blob"] = ZOR::gAny(PlistData(200000, 7));
+    const Bytes doc = WriteBinaryPlist(big);
+    TempFolder tmp;
+    {
+        ZCBinaryFile f;
+        ASSERT_TRUE(f.Open(tmp.File("framed.save")));
+        WriteBinaryPlistFile(f, ZOR::gAny(big));
+    }
+    const struct {
+        const char* what;
+        std::function<void(gPlist&)> load;
+    } cases[] = {
+        {"memory", [&](gPlist& list) { list.LoadMemory(doc.data(), doc.size()); }},
+        {"framed stream",
+         [&](gPlist& list) {
+             ZCBinaryFile f;
+             ASSERT_TRUE(f.Open(tmp.File("framed.save")));
+             list.LoadBinary(f);
+         }},
+    };
+    for (const auto& c : cases) {
+        gPlist list;
+        list.SetInt("keep", 1);
+        try {
+            const ScopedFailingAllocation shortOfMemory(100000);
+            c.load(list);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const PlistError& e) {
+            EXPECT_STREQ(e.what(), "Plist: not enough memory to read the document") << c.what;
+        }
+        EXPECT_EQ(list.GetInt("keep"), 1) << c.what;
+        c.load(list);  // with memory enough it reads
+        EXPECT_EQ(list.Find("blob")->As<PlistData>()->size(), 200000u) << c.what;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/base64.h"
+#include "engine/core/plist.h"
 #include "engine/core/xml_plist.h"
 
 namespace {
@@ -137,6 +138,81 @@ TEST(XmlPlist, UnwritableValueLeavesTheParentAlone) {
         EXPECT_STREQ(e.what(), "Plist Error: Can't serialize type void");
     }
     EXPECT_FALSE(root.first_child());
+}
+
+// A whole document as the property list reads it from memory.
+PlistDict ReadDocument(const std::string& xml) { return ReadPlist(xml.data(), xml.size()); }
+
+// The document the property list's XML save makes, indented with tabs as the
+// tools write it.
+std::string Document(const PlistDict& dict) {
+    pugi::xml_document doc;
+    WriteXmlDict(doc.append_child("plist"), dict);
+    std::ostringstream out;
+    doc.save(out, "\t");
+    return out.str();
+}
+
+// Blank texts and keys are content: they read back as written, and a key of
+// one blank is not the empty key. Blanks between the tags of an indented
+// empty container are not.
+TEST(XmlPlist, BlankTextsAndKeysSurviveARoundTrip) {
+    const PlistDict dict{{"", gAny(std::string(""))},
+                         {" ", gAny(std::string(" "))},
+                         {"\t", gAny(std::string("\t \n"))},
+                         {"k", gAny(std::string("  "))},
+                         {"list", gAny(PlistArray{gAny(std::string(" ")), gAny(PlistArray{}), gAny(PlistDict{})})},
+                         {"none", gAny(PlistDict{})}};
+    const std::string xml = Document(dict);
+    // What any reader of the format sees in the text.
+    EXPECT_NE(xml.find("<key> </key>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<string>  </string>"), std::string::npos) << xml;
+    const PlistDict back = ReadDocument(xml);
+    ASSERT_EQ(back.size(), dict.size()) << xml;
+    for (const auto& [key, value] : dict) {
+        ASSERT_EQ(back.count(key), 1u) << '[' << key << ']';
+        if (const auto* text = value.As<std::string>()) {
+            EXPECT_EQ(*back.at(key).As<std::string>(), *text) << '[' << key << ']';
+        }
+    }
+    const PlistArray& list = *back.at("list").As<PlistArray>();
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(*list[0].As<std::string>(), " ");
+    EXPECT_TRUE(list[1].As<PlistArray>()->empty());
+    EXPECT_TRUE(list[2].As<PlistDict>()->empty());
+
+    // Indented empty containers as another writer lays them out.
+    const PlistDict other = ReadDocument(
+        "<plist version=\"1.0\">\n<dict>\n\t<key>a</key>\n\t<array>\n\t</array>\n\t<key>d</key>\n\t<dict>\n\t</dict>\n"
+        "\t<key> </key>\n\t<string> </string>\n\t<key></key>\n\t<string/>\n</dict>\n</plist>\n");
+    ASSERT_EQ(other.size(), 4u);
+    EXPECT_TRUE(other.at("a").As<PlistArray>()->empty());
+    EXPECT_TRUE(other.at("d").As<PlistDict>()->empty());
+    EXPECT_EQ(*other.at(" ").As<std::string>(), " ");
+    EXPECT_EQ(*other.at("").As<std::string>(), "");
+    // A container whose only content is other text still refuses it.
+    EXPECT_THROW(ReadDocument("<plist><array>x</array></plist>"), PlistError);
+}
+
+// XML cannot hold U+0000: a text or key with a NUL byte is refused, not cut
+// short, and nothing is appended.
+TEST(XmlPlist, NulBytesAreRefusedByTheWriter) {
+    const std::string withNul("a\0b", 3);
+    const struct {
+        const char* what;
+        PlistDict dict;
+    } cases[] = {
+        {"text", PlistDict{{"k", gAny(withNul)}}},
+        {"key", PlistDict{{withNul, gAny(1, AnyIntToText)}}},
+        {"nested key", PlistDict{{"outer", gAny(PlistDict{{withNul, gAny(true)}})}}},
+        {"text in an array", PlistDict{{"l", gAny(PlistArray{gAny(std::string("x")), gAny(withNul)})}}},
+    };
+    for (const auto& c : cases) {
+        pugi::xml_document doc;
+        pugi::xml_node plist = doc.append_child("plist");
+        EXPECT_THROW(WriteXmlDict(plist, c.dict), PlistError) << c.what;
+        EXPECT_FALSE(plist.first_child()) << c.what;
+    }
 }
 
 TEST(Base64, Encode) {

@@ -77,6 +77,24 @@ TEST_F(BitmapFontDraw, FormatsIntoItsBufferAndDrawsWhatFits) {
     EXPECT_EQ(DrawnVertices(), 4 + 599 * 4);
 }
 
+// Advances and line heights from a damaged description, large enough that
+// the pen and the block run past what an int holds: every text is still
+// drawn and measured without overflow, the far glyphs clamped to the edge.
+TEST_F(BitmapFontDraw, HugeAdvancesAndLineHeightsDoNotOverflow) {
+    test::ParseInto(document, test::FontDescription(2000000000, 16, 16, {{'A', 10, 20, 0, 0, 2000000000}}));
+    ZCBitmapFont font(document, white, 600);
+    font.SetLetterSpacing(2000000000);
+    font.SetLineSpacing(2000000000);
+    font.DrawText(100, 100, L"AAAA\nAAA\nA");
+    EXPECT_EQ(DrawnVertices(), 8 * 4);
+    EXPECT_FLOAT_EQ(font.GetLineWidth(L"AAAA"), 16e9f);
+    EXPECT_EQ(font.GetLineOffsetX(L"AAAA"), 0);
+    EXPECT_EQ(font.GetBlockOffsetY(L"A\nA\nA"), 0);
+    // The first glyph is where it belongs.
+    const test::TestImage image = Finish();
+    EXPECT_EQ(DrawnRuns(image, 110), (Runs{{100, 110}}));
+}
+
 TEST(BitmapFont, ReadsGlyphsAndMeasuresLines) {
     pugi::xml_document document;
     test::ParseInto(document, test::FontDescription(24, 16, 16,

@@ -9,11 +9,14 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/binary_plist.h"
 #include "engine/core/plist.h"
+#include "engine/core/xml_plist.h"
+#include "tools/zplist/xml_document_writer.h"
 #include "support/temp_folder.h"
 
 extern char** environ;
@@ -131,6 +134,52 @@ TEST(Zplist, FailuresReportAndWriteNothing) {
         EXPECT_FALSE(std::filesystem::exists(tmp.File("out")));
         EXPECT_FALSE(std::filesystem::exists(tmp.File("out.partial")));
     }
+}
+
+template <class T>
+ZOR::gAny Held(T value) {
+    ZOR::gAny any;
+    any.Reset(value, nullptr);
+    return any;
+}
+
+// The streamed document is byte for byte what the property list's XML save
+// gives through a document tree, for every kind of value and every byte a
+// text may hold (markup and control characters escaped, the rest as is).
+TEST(Zplist, StreamedXmlIsTheDocumentTreesText) {
+    std::string everyByte;
+    for (int c = 1; c < 256; ++c) everyByte += static_cast<char>(c);
+    PlistDict inner{{"x", ZOR::gAny(true)}, {"empty text", ZOR::gAny(std::string())}, {" ", ZOR::gAny(std::string(" "))}};
+    PlistDict root{
+        {"bytes", ZOR::gAny(everyByte)},
+        {"b&<>", ZOR::gAny(false)},
+        {"inner", ZOR::gAny(inner)},
+        {"empty dict", ZOR::gAny(PlistDict{})},
+        {"empty array", ZOR::gAny(PlistArray{})},
+        {"list", ZOR::gAny(PlistArray{ZOR::gAny(1, AnyIntToText), ZOR::gAny(PlistArray{ZOR::gAny(2.5)})})},
+        {"data", ZOR::gAny(PlistData(60, 0xAB))},
+        {"real", ZOR::gAny(0.1)},
+        {"float", Held(0.75f)},
+        {"unsigned", ZOR::gAny(3000000000u, AnyUIntToText)},
+        {"long", Held(static_cast<PlistInt64>(-5000000000LL))},
+        {"date", ZOR::gAny(PlistDate{})},
+    };
+    for (const PlistDict& dict : {root, PlistDict{}}) {
+        pugi::xml_document doc;
+        pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+        declaration.append_attribute("version") = "1.0";
+        declaration.append_attribute("encoding") = "UTF-8";
+        pugi::xml_node plist = doc.append_child("plist");
+        plist.append_attribute("version") = "1.0";
+        WriteXmlDict(plist, dict);
+        std::ostringstream tree;
+        doc.save(tree, "\t", pugi::format_default | pugi::format_no_declaration);
+        EXPECT_EQ(zplist::XmlDocumentText(dict), tree.str());
+    }
+    // What XML cannot hold is refused, as the tree's writer refuses it.
+    EXPECT_THROW(zplist::XmlDocumentText(PlistDict{{"k", ZOR::gAny(std::string("a\0b", 3))}}), PlistError);
+    EXPECT_THROW(zplist::XmlDocumentText(PlistDict{{std::string("\0", 1), ZOR::gAny(true)}}), PlistError);
+    EXPECT_THROW(zplist::XmlDocumentText(PlistDict{{"k", ZOR::gAny()}}), PlistError);
 }
 
 }  // namespace

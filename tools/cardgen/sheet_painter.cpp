@@ -68,7 +68,7 @@ class CellPainter {
   const fontgen::GlyphImage& Suit(int suit, int size) { return glyphs_.Get(s_.suit_face, size, kSuitSymbols[suit]); }
   const fontgen::GlyphImage& Star(int size) { return glyphs_.Get(s_.suit_face, size, kStar); }
   fontgen::GlyphImage Rank(int rank, int size) {
-    return glyphs_.Text(s_.index_face, size, kRankTexts[rank], rank == 8 ? -std::max(1, size / 9) : 0);
+    return glyphs_.Text(s_.index_face, size, kRankTexts[rank], rank == 8 ? -std::max(2, size / 8) : 0);
   }
   fontgen::GlyphImage Word(const std::u32string& text, int size, int tracking) {
     return glyphs_.Text(s_.index_face, size, text, tracking);
@@ -229,8 +229,10 @@ void PaintIndices(CellPainter& p, int rank, int suit, uint32_t ink, int rank_siz
   const float descender = static_cast<float>(std::max(0, rank_image.height - rank_image.top));
   const fontgen::GlyphImage& suit_image = p.Suit(suit, suit_size);
   const float gap = std::max(2.0f, static_cast<float>(rank_size) / 7.0f);
+  // A wide rank (10) keeps clear of the card's outline.
+  const float rank_cx = std::max(cx, p.Inset() + 2.0f + static_cast<float>(rank_image.width) / 2.0f);
   for (bool turned : {false, true}) {
-    p.Image(rank_image, cx, baseline - static_cast<float>(rank_image.top), ink, turned);
+    p.Image(rank_image, rank_cx, baseline - static_cast<float>(rank_image.top), ink, turned);
     p.Image(suit_image, cx, baseline + std::max(gap, descender + 1.0f), ink, turned);
   }
 }

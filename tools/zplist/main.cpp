@@ -4,12 +4,14 @@
 //   zplist to-binary IN OUT   any form in, binary ("bplist00") out
 //   zplist show IN            one line per key
 // Any failure prints the reason and exits with status 1; nothing is written.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <functional>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "engine/core/binary_plist.h"
 #include "engine/core/plist.h"
 #include "tools/zplist/plist_listing.h"
+#include "tools/zplist/xml_document_writer.h"
 
 namespace {
 
@@ -25,11 +28,18 @@ struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The whole file in one read, its size taken from the file system.
 ZOR::gPlist Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    File in(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!in) throw Failure("cannot open " + path + ": " + std::strerror(errno));
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw Failure("cannot read " + path);
+    struct stat info;
+    if (fstat(fileno(in.get()), &info) != 0 || !S_ISREG(info.st_mode)) throw Failure("cannot read " + path);
+    std::vector<char> bytes(static_cast<size_t>(info.st_size));
+    if (std::fread(bytes.data(), 1, bytes.size(), in.get()) != bytes.size() || std::fgetc(in.get()) != EOF)
+        throw Failure("cannot read " + path);
+    in.reset();
     ZOR::gPlist list;
     list.LoadMemory(bytes.data(), bytes.size());
     return list;
@@ -37,17 +47,21 @@ ZOR::gPlist Load(const std::string& path) {
 
 // Writes beside the target and renames, so that a failed write leaves no
 // half-written file under the target's name.
-void Store(const std::string& path, const std::string& bytes) {
+void Store(const std::string& path, const std::function<void(std::FILE*)>& write) {
     const std::string partial = path + ".partial";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        if (!out) throw Failure("cannot create " + partial + ": " + std::strerror(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(partial.c_str());
-            throw Failure("cannot write " + partial);
-        }
+    File out(std::fopen(partial.c_str(), "wb"), &std::fclose);
+    if (!out) throw Failure("cannot create " + partial + ": " + std::strerror(errno));
+    try {
+        write(out.get());
+    } catch (...) {
+        out.reset();
+        std::remove(partial.c_str());
+        throw;
+    }
+    const bool written = std::ferror(out.get()) == 0;
+    if (std::fclose(out.release()) != 0 || !written) {
+        std::remove(partial.c_str());
+        throw Failure("cannot write " + partial);
     }
     if (std::rename(partial.c_str(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
@@ -56,20 +70,11 @@ void Store(const std::string& path, const std::string& bytes) {
     }
 }
 
-std::string XmlDocument(const ZOR::gPlist& list) {
-    pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    list.SaveXml(doc.append_child("plist"));
-    std::ostringstream out;
-    doc.save(out, "\t", pugi::format_default | pugi::format_no_declaration);
-    return out.str();
-}
-
-std::string BinaryDocument(const ZOR::gPlist& list) {
+// The binary document is built whole first: its offset table needs every
+// object's place.
+void WriteBinary(std::FILE* file, const ZOR::gPlist& list) {
     const std::vector<uint8_t> doc = WriteBinaryPlist(list.Entries());
-    return std::string(doc.begin(), doc.end());
+    if (std::fwrite(doc.data(), 1, doc.size(), file) != doc.size()) throw Failure("cannot write the document");
 }
 
 int Usage() {
@@ -79,9 +84,11 @@ int Usage() {
 
 int Run(const std::vector<std::string>& args) {
     if (args.size() == 3 && args[0] == "to-xml") {
-        Store(args[2], XmlDocument(Load(args[1])));
+        const ZOR::gPlist list = Load(args[1]);
+        Store(args[2], [&](std::FILE* file) { zplist::WriteXmlDocument(file, list.Entries()); });
     } else if (args.size() == 3 && args[0] == "to-binary") {
-        Store(args[2], BinaryDocument(Load(args[1])));
+        const ZOR::gPlist list = Load(args[1]);
+        Store(args[2], [&](std::FILE* file) { WriteBinary(file, list); });
     } else if (args.size() == 2 && args[0] == "show") {
         zplist::ListDict(std::cout, Load(args[1]).Entries());
     } else {

@@ -4,6 +4,7 @@
 
 #include "engine/core/resource_manager.h"
 #include "engine/core/result_codes.h"
+#include "engine/core/saturating_int.h"
 #include "engine/graphics/xml_numbers.h"
 #include "engine/gui/pages/gui_page_number.h"
 #include "engine/platform/app/application.h"
@@ -201,9 +202,11 @@ bool ZCPages::AddItem(ZCPagesItem* item) {
 }
 
 void ZCPages::RecountPages() {
-    itemsPerPage = cols * rows;
-    const int32_t count = static_cast<int32_t>(items.size());
-    pageCount = itemsPerPage < 1 ? 0 : (count + itemsPerPage - 1) / itemsPerPage;
+    // The grid comes from the description: its product and the page count
+    // are computed in 64 bits and clamped, never overflowed.
+    itemsPerPage = SaturateToInt32(static_cast<int64_t>(cols) * static_cast<int64_t>(rows));
+    const int64_t count = static_cast<int64_t>(items.size());
+    pageCount = itemsPerPage < 1 ? 0 : SaturateToInt32((count + itemsPerPage - 1) / itemsPerPage);
     slideEffect.SetPageCount(pageCount);
     if (pageIndicator != nullptr) {
         pageIndicator->SetCount(pageCount);
@@ -215,8 +218,12 @@ void ZCPages::LayoutItems() {
     if (items.empty()) return;
     const float w = static_cast<float>(items.front()->Handle(ZOR::MSG_GET_WIDTH, 0.0f, 0.0f, 0.0f, 0));
     const float h = static_cast<float>(items.front()->Handle(ZOR::MSG_GET_HEIGHT, 0.0f, 0.0f, 0.0f, 0));
-    contentWidth = static_cast<int32_t>(static_cast<float>(cols) * w + static_cast<float>((cols - 1) * intervalX));
-    contentHeight = static_cast<int32_t>(static_cast<float>(rows) * h + static_cast<float>((rows - 1) * intervalY));
+    // Counts and gaps come from the description: computed in double and
+    // clamped to 32 bits.
+    contentWidth = SaturateToInt32(static_cast<double>(cols) * w +
+                                   static_cast<double>(static_cast<int64_t>(cols) - 1) * intervalX);
+    contentHeight = SaturateToInt32(static_cast<double>(rows) * h +
+                                    static_cast<double>(static_cast<int64_t>(rows) - 1) * intervalY);
     // Centred on the content's origin; items are placed by their centres.
     float baseX = -0.5f * static_cast<float>(contentWidth) + 0.5f * w;
     float baseY = -0.5f * static_cast<float>(contentHeight) + 0.5f * h;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/saturating_int.h"
 #include "engine/platform/app/input.h"
 
 namespace ZOR {
@@ -43,10 +44,13 @@ void ZC_BASESLIDER::SetGeometry() {
     end = pulledEnd - middle;
     parts[START_BUTTON].SetPosition(start);
     parts[END_BUTTON].SetPosition(end);
-    box[0] = static_cast<int32_t>(std::min(start.x, end.x) - radius);
-    box[1] = static_cast<int32_t>(std::min(start.y, end.y) - radius);
-    box[2] = static_cast<int32_t>(std::max(start.x, end.x) + radius);
-    box[3] = static_cast<int32_t>(std::max(start.y, end.y) + radius);
+    // Ends and radius come from the description: the box is computed in
+    // double and clamped to 32 bits.
+    const double r = radius;
+    box[0] = SaturateToInt32(std::min<double>(start.x, end.x) - r);
+    box[1] = SaturateToInt32(std::min<double>(start.y, end.y) - r);
+    box[2] = SaturateToInt32(std::max<double>(start.x, end.x) + r);
+    box[3] = SaturateToInt32(std::max<double>(start.y, end.y) + r);
     SetRange();
     SetValue(value);
 }

@@ -29,8 +29,9 @@ public:
     ZS_GUI_EVENT* OnPointerUp() override;
     ZS_GUI_EVENT* OnPointerDown() override;
     ZS_GUI_EVENT* OnPointerMove() override;
-    float GetWidth() override { return static_cast<float>(box[2] - box[0]); }
-    float GetHeight() override { return static_cast<float>(box[3] - box[1]); }
+    // The box's sides may span more than 32 bits hold: subtracted in 64.
+    float GetWidth() override { return static_cast<float>(static_cast<int64_t>(box[2]) - box[0]); }
+    float GetHeight() override { return static_cast<float>(static_cast<int64_t>(box[3]) - box[1]); }
 
     // Clamped to the range; places the knob and invokes the value-changed record.
     virtual void SetValue(float value);

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/core/engine_error.h"
 #include "engine/graphics/localization.h"
 #include "engine/gui/widgets/gui_attributes.h"
 #include "engine/gui/widgets/gui_button5.h"
@@ -49,10 +50,26 @@ ZCGuiFactory FindGuiFactory(const std::string& tag) {
     return found == Factories().end() ? nullptr : found->second;
 }
 
+// Widgets nested in "CONTEXT" are made by recursion, and every walk of the
+// finished tree (drawing lists, dispatch, deletion) recurses once per level
+// too: a description nested deeper than kGuiMaxDepth is cut there, so that a
+// damaged file cannot exhaust the stack. Counted per thread, since the
+// loading thread builds windows while the main thread runs others.
 ZOR::ZC_GUI_OBJECT* CreateGuiObject(const pugi::xml_node& element) {
+    thread_local int depth = 0;
     if (element.type() != pugi::node_element) return nullptr;
     const ZCGuiFactory factory = FindGuiFactory(element.name());
-    return factory != nullptr ? factory(element) : nullptr;
+    if (factory == nullptr) return nullptr;
+    if (depth >= kGuiMaxDepth) {
+        ReportEngineError(kGuiTooDeep);
+        return nullptr;
+    }
+    struct Level {
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+        int& depth;
+    } level(depth);
+    return factory(element);
 }
 
 void LoadGuiTree(ZCGuiTree* tree, const pugi::xml_node& gui) {

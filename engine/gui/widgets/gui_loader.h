@@ -26,6 +26,12 @@ void RegisterGuiFactory(const std::string& tag, ZCGuiFactory factory);
 // The factory of a tag, or null.
 ZCGuiFactory FindGuiFactory(const std::string& tag);
 
+// Widgets nested more deeply than this in "CONTEXT" elements are not made:
+// the element at that depth makes no widget, its subtree is not read, and the
+// engine error is set to kGuiTooDeep.
+constexpr int kGuiMaxDepth = 512;
+constexpr const char* kGuiTooDeep = "GUI: description nested deeper than 512 levels; the deeper widgets are skipped";
+
 // The widget for one element by its tag, or null.
 ZOR::ZC_GUI_OBJECT* CreateGuiObject(const pugi::xml_node& element);
 

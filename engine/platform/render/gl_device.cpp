@@ -68,6 +68,9 @@ bool ZS_GL_DEVICE::CreateObjects() {
         if (!programs[mode].Create(mode)) return false;
     }
     maxAnisotropy = QueryMaxAnisotropy();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    maxTextureSize = largest;
 
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);

@@ -21,6 +21,7 @@ struct ZS_GL_DEVICE {
     // not to each texture: one sampler object per combination, bound per draw.
     uint32_t samplers[3][2][2] = {};
     float maxAnisotropy = 0.0f;  // 0 when anisotropic filtering is not offered
+    int maxTextureSize = 0;      // GL_MAX_TEXTURE_SIZE: the largest side of a texture
 
     // Creates the context (a 3.3 core profile, else a 3.3 compatibility one)
     // and the objects; false, with nothing kept, when no attempt succeeds.

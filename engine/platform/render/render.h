@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,9 +94,11 @@ public:
 
     // --- textures (any thread) ---
 
-    // An empty texture of ARGB words; null for a size no texture can have.
+    // An empty texture of ARGB words; null for a size no texture can have
+    // (a side above GetMaxTextureSide) or when its memory cannot be had.
     ZCTexture* CreateTexture(int width, int height);
-    // The default texture for an empty path or an unreadable image.
+    // The default texture for an empty path or an unreadable image, also one
+    // whose side exceeds GetMaxTextureSide.
     ZCTexture* LoadTextureFromFile(const char* path);
     // The same from bytes in memory; the name is not used.
     ZCTexture* LoadTextureFromMemory(const void* bytes, size_t size, const char* name);
@@ -104,6 +107,12 @@ public:
     // -1 for null or the default texture; 1 when released, else -1.
     int DestroyTexture(ZCTexture* texture);
     ZCTexture* GetDefaultTexture() const { return defaultTexture; }
+    // The largest side a texture may have: the device's GL_MAX_TEXTURE_SIZE
+    // once a device exists, never above kMaxImageSide. Any thread.
+    int GetMaxTextureSide() const { return maxTextureSide.load(std::memory_order_acquire); }
+    // Lowers the largest side below what the device offers (a test seam, as
+    // no real device can be made to offer less); 0 lifts it again.
+    void LimitTextureSide(int side);
 
     // --- matrices ---
 
@@ -199,6 +208,10 @@ private:
     std::unordered_set<ZCTexture*> textures;
     std::vector<uint32_t> deletionQueue;
     ZCTexture* defaultTexture = nullptr;
+    // Read by the loading thread when it decodes images.
+    std::atomic<int> maxTextureSide;
+    int textureSideLimit = 0;
+    void UpdateMaxTextureSide();
 
     ZS_DRAW_COUNTER counter;
 };

@@ -2,15 +2,30 @@
 // change, and the begin/end protocol.
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/delegate.h"
 #include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/image_decoder.h"
 #include "engine/platform/render/render.h"
 
 ZCRender* gRender = nullptr;
 
 ZCRender::ZCRender()
-    : batchVertices(kVertexCapacity), batchIndices(kIndexCapacity) {
+    : batchVertices(kVertexCapacity), batchIndices(kIndexCapacity), maxTextureSide(kMaxImageSide) {
     gRender = this;
+}
+
+void ZCRender::UpdateMaxTextureSide() {
+    int side = kMaxImageSide;
+    if (device.maxTextureSize > 0) side = std::min(side, device.maxTextureSize);
+    if (textureSideLimit > 0) side = std::min(side, textureSideLimit);
+    maxTextureSide.store(side, std::memory_order_release);
+}
+
+void ZCRender::LimitTextureSide(int side) {
+    textureSideLimit = side > 0 ? side : 0;
+    UpdateMaxTextureSide();
 }
 
 ZCRender::~ZCRender() {
@@ -53,6 +68,7 @@ int ZCRender::Init(SDL_Window* target, float nearDistance, float farDistance) {
 bool ZCRender::CreateDevice() {
     if (!device.Create(window)) return false;
     renderThread = std::this_thread::get_id();
+    UpdateMaxTextureSide();
     return true;
 }
 

@@ -16,8 +16,11 @@ ZCTexture* ZCRender::AddTexture(ZCTexture* texture) {
 }
 
 ZCTexture* ZCRender::CreateTexture(int width, int height) {
-    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) return nullptr;
-    std::vector<uint32_t> zeros(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    const int side = GetMaxTextureSide();
+    if (width <= 0 || height <= 0 || width > side || height > side) return nullptr;
+    if (static_cast<int64_t>(width) * height > kMaxImagePixels) return nullptr;
+    ZCPixelBlock zeros = ZCPixelBlock::Zeros(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (zeros.Empty()) return nullptr;
     return AddTexture(new ZCTexture(width, height, ZCTexture::Layout::ARGB_WORDS, std::move(zeros)));
 }
 
@@ -37,7 +40,9 @@ ZCTexture* ZCRender::LoadTextureFromFile(const char* path) {
 
 ZCTexture* ZCRender::LoadTextureFromMemory(const void* bytes, size_t size, const char* /*name*/) {
     ZS_DECODED_IMAGE image;
-    if (!DecodeImage(bytes, size, image)) return DefaultOrReport();
+    // A side the device cannot hold is refused like an undecodable image,
+    // before anything is decoded.
+    if (!DecodeImage(bytes, size, image, GetMaxTextureSide())) return DefaultOrReport();
     // Decoded bytes are red, green, blue, alpha: GL's RGBA as they stand.
     return AddTexture(new ZCTexture(image.width, image.height, ZCTexture::Layout::RGBA_BYTES,
                                     std::move(image.pixels)));

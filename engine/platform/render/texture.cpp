@@ -1,11 +1,10 @@
 #include "engine/platform/render/texture.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/platform/render/gl_api.h"
 
-ZCTexture::ZCTexture(int width, int height, Layout layout, std::vector<uint32_t> pixels)
+ZCTexture::ZCTexture(int width, int height, Layout layout, ZCPixelBlock pixels)
     : width(width), height(height), layout(layout), pixels(std::move(pixels)) {
     pending.store(true, std::memory_order_release);
 }
@@ -14,9 +13,11 @@ ZCTexture::~ZCTexture() = default;
 
 void ZCTexture::UploadPixels(const uint32_t* source) {
     if (!source) return;
-    std::lock_guard<std::mutex> guard(lock);
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    pixels.assign(source, source + count);
+    ZCPixelBlock copy = ZCPixelBlock::Copy(source, count);
+    if (copy.Empty()) return;
+    std::lock_guard<std::mutex> guard(lock);
+    pixels = std::move(copy);
     pending.store(true, std::memory_order_release);
 }
 
@@ -35,13 +36,13 @@ uint32_t ZCTexture::Prepare() {
         // One level only; the sampler objects carry filter and wrap.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, format, type, pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, format, type, pixels.Data());
     } else {
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, type, pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, type, pixels.Data());
     }
     // The GL texture holds the image now; the memory copy is not kept.
-    std::vector<uint32_t>().swap(pixels);
+    pixels.Reset();
     pending.store(false, std::memory_order_release);
     return name;
 }

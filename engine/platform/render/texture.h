@@ -3,7 +3,8 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
-#include <vector>
+
+#include "engine/platform/render/pixel_block.h"
 
 // One image the renderer can draw with. Textures may be made on the loading
 // thread, which has no GL context: the pixels are kept in memory and the GL
@@ -24,13 +25,14 @@ public:
     int GetHeight() const { return height; }
 
     // Replaces the whole image with width x height 32-bit pixels, row by row
-    // from the top, in the texture's own layout. Any thread; nothing for null.
+    // from the top, in the texture's own layout. Any thread; nothing for null
+    // (nor when no memory can be had for the copy).
     void UploadPixels(const uint32_t* pixels);
 
 private:
     friend class ZCRender;
 
-    ZCTexture(int width, int height, Layout layout, std::vector<uint32_t> pixels);
+    ZCTexture(int width, int height, Layout layout, ZCPixelBlock pixels);
     ~ZCTexture();
 
     // Render thread: makes or refills the GL texture when pixels are waiting.
@@ -45,7 +47,7 @@ private:
     const Layout layout;
 
     mutable std::mutex lock;     // guards pixels and name across threads
-    std::vector<uint32_t> pixels;  // waiting to be uploaded
+    ZCPixelBlock pixels;  // waiting to be uploaded
     std::atomic<bool> pending{false};
     uint32_t name = 0;  // GL texture, 0 until first use
 };

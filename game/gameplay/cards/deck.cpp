@@ -17,6 +17,9 @@ constexpr int kRanks = 13;
 
 int gRankCounter = kRanks;
 
+// A card without a value (-1) has no rank: it must not pass for an ace.
+bool HasValue(const gcCard* card) { return card->GetValue() >= 0 && card->GetValue() < kDeckSize; }
+
 void OnCardReturned(void* deck, gcCard* card) { static_cast<gcDeck*>(deck)->RestoreCovers(card); }
 void OnStockDealStarted(void* deck) { static_cast<gcDeck*>(deck)->ClearSelection(); }
 
@@ -145,12 +148,14 @@ void gcDeck::SetCardValue(gcCard* card, int value) {
 bool gcDeck::IsSameRank(const gcCard* a, const gcCard* b) const {
     if (a == nullptr || b == nullptr || a == b) return false;
     if (a->IsJoker() || b->IsJoker()) return true;
+    if (!HasValue(a) || !HasValue(b)) return false;
     return std::abs(a->GetValue() - b->GetValue()) % kRanks == 0;
 }
 
 bool gcDeck::IsNeighbourRank(const gcCard* a, const gcCard* b) const {
     if (a == nullptr || b == nullptr || a == b) return false;
     if (a->IsJoker() || b->IsJoker()) return true;
+    if (!HasValue(a) || !HasValue(b)) return false;
     const int d = std::abs(a->GetValue() - b->GetValue()) % kRanks;
     return d == 1 || d == 12;
 }

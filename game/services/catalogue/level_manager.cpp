@@ -39,7 +39,10 @@ void gLevelManager::LoadPacks() {
         const pugi::xml_node top = document->document_element();
         for (pugi::xml_node entry = top.child("resource_list").first_child(); entry; entry = entry.next_sibling()) {
             if (entry.type() != pugi::node_element) continue;
+            // An empty name would rescan the main folder now and purge it at
+            // the unmount: entries without a value are skipped.
             const std::string value = entry.attribute("value").value();
+            if (value.empty()) continue;
             resourceEntries_.push_back(value);
             gResourceManager->Load(value.c_str());
         }

@@ -64,6 +64,7 @@ TEST_F(DeckValues, OneMatchTableForBothModes) {
         gcCard* otherSeven = AddCard(5, 18);
         gcCard* joker = AddCard(6, 30);
         joker->MakeJoker();
+        gcCard* none = AddCard(7, -1);  // no value yet: no rank
         const struct {
             gcCard* a;
             gcCard* b;
@@ -74,6 +75,8 @@ TEST_F(DeckValues, OneMatchTableForBothModes) {
             {seven, otherSeven, true, false}, {two, nextTwo, true, false},   {seven, ace, false, false},
             {joker, seven, true, true},      {ace, joker, true, true},       {joker, joker, false, false},
             {seven, seven, false, false},    {nullptr, seven, false, false}, {seven, nullptr, false, false},
+            {none, ace, false, false},       {none, two, false, false},      {none, nextTwo, false, false},
+            {joker, none, true, true},
         };
         for (const auto& c : cases) {
             const int a = c.a ? c.a->GetId() : -1, b = c.b ? c.b->GetId() : -1;

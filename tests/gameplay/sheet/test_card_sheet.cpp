@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/graphics/mesh_quad.h"
+#include "game/gameplay/cards/card.h"
 #include "game/gameplay/cards/card_sheet.h"
+#include "game/gameplay/cards/deck.h"
+#include "game/services/events/event_id.h"
+#include "gameplay/support/deck_fixture.h"
 #include "graphics/support/draw_fixture.h"
 
 namespace {
@@ -84,6 +88,39 @@ TEST_F(CardSheet, BackIndicesPickTheBackCells) {
         sheet.SetBack(quad, &transform);
         ExpectCell(quad, c.cell);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CardSheet, OptionEventsRefreshTheDecksCards) {
+    test::HubScope scope;
+    gcCardSheet sheet;
+    gcDeck deck(&sheet, gcDeck::MODE_PAIRS);
+    gcCard* card = deck.CreateCard();
+    // Before the sheet has a texture, the layers already sit on the card.
+    EXPECT_EQ(card->GetLayer(gcCard::LAYER_FACE).transform, &card->GetTransform());
+    EXPECT_EQ(card->GetLayer(gcCard::LAYER_VALUE).texture, nullptr);
+    ZCTexture* texture = SolidTexture(1040, 672, 0xFFFFFFFF);
+    sheet.SetTexture(texture);
+    scope.hub.Send(GAME_EVENT_CARD_FACES_CHANGED, false);
+    for (int layer = 0; layer < gcCard::LAYER_COUNT; ++layer) {
+        EXPECT_EQ(card->GetLayer(layer).texture, texture) << layer;
+        EXPECT_EQ(card->GetLayer(layer).transform, &card->GetTransform()) << layer;
+        EXPECT_FLOAT_EQ(card->GetLayer(layer).GetSize().x, 80.0f) << layer;
+    }
+    ExpectCell(card->GetLayer(gcCard::LAYER_VALUE), card->GetValue());
+    ExpectCell(card->GetLayer(gcCard::LAYER_HIGHLIGHT), 68);
+    sheet.SetBackIndex(7);
+    scope.hub.Send(GAME_EVENT_CARD_BACK_CHANGED, false);
+    ExpectCell(card->GetLayer(gcCard::LAYER_BACK), 59);
+    card->MakeJoker();
+    ExpectCell(card->GetLayer(gcCard::LAYER_VALUE), 70);
+    card->MarkRemoved();  // a removed joker still shows the joker cell
+    ExpectCell(card->GetLayer(gcCard::LAYER_VALUE), 70);
+    card->ClearJoker();
+    ExpectCell(card->GetLayer(gcCard::LAYER_VALUE), card->GetValue());
 }
 
 }  // namespace

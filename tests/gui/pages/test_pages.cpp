@@ -183,6 +183,35 @@ TEST_F(Pages, TenItemsAtThreeByTwoForEachTurnType) {
     }
 }
 
+// Grid sizes and gaps from the description at the ends of the 32-bit range:
+// products, sums and the page count are computed wide and clamped.
+TEST_F(Pages, ExtremeGridAttributesClampInsteadOfOverflowing) {
+    constexpr int32_t kMax = 2147483647;
+    constexpr int32_t kMin = -kMax - 1;
+    const struct {
+        const char* attributes;
+        int32_t perPage, pageCount, width, height;
+    } cases[] = {
+        {R"(cols="2147483647" rows="2147483647")", kMax, 1, kMax, kMax},
+        {R"(cols="2147483647" rows="1")", kMax, 1, kMax, 80},
+        {R"(cols="3" rows="1" interval_x="2147483647" interval_y="-2147483648")", 3, 1, kMax, 80},
+        {R"(cols="1" rows="3" interval_x="5" interval_y="-2147483648")", 3, 1, 100, kMin},
+        {R"(cols="-2147483648" rows="-1")", kMax, 1, kMin, -80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        delete pages;
+        pages = nullptr;
+        Load(PagesXml(3, c.attributes));
+        EXPECT_EQ(pages->GetItemsPerPage(), c.perPage);
+        EXPECT_EQ(pages->GetPageCount(), c.pageCount);
+        EXPECT_EQ(pages->GetContentWidth(), c.width);
+        EXPECT_EQ(pages->GetContentHeight(), c.height);
+        pages->Handle(ZOR::MSG_TICK, 0, 0, 0, 0);
+        pages->Handle(ZOR::MSG_DRAW, 0, 0, 0, 0);
+    }
+}
+
 TEST_F(Pages, IndicatorShowsTheCountAndTurnsThePages) {
     Load(PagesXml(10, R"(cols="3" rows="2" pos="512 384")"));
     ZCGUI_PageNumber* indicator = LinkIndicator();

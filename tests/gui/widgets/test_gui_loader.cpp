@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "engine/core/delegate.h"
+#include "engine/core/engine_error.h"
 #include "engine/graphics/localization.h"
 #include "engine/gui/widgets/base_progress.h"
 #include "engine/gui/widgets/gui_button5.h"
@@ -147,6 +148,42 @@ TEST_F(GuiLoader, ContextChildrenTransformSizeAndPosition) {
     EXPECT_TRUE(panel->GetChildren()[0]->IsVisible());
     ASSERT_EQ(tree->GetDrawLists().size(), 3u);
     EXPECT_EQ(tree->GetDrawLists()[1].size(), 2u);
+}
+
+// A description nested far deeper than any window needs is cut at a fixed
+// depth with the engine error set, instead of exhausting the stack in the
+// loader and in every later walk of the tree (draw lists, dispatch, deletion).
+TEST_F(GuiLoader, DeepNestingIsCutWithAnError) {
+    const int levels = 50000;
+    std::string xml = "<GUI>";
+    for (int i = 0; i < levels; ++i) xml += "<PANEL ID='1' TEXTURE='gui_panel.png'><CONTEXT>";
+    for (int i = 0; i < levels; ++i) xml += "</CONTEXT></PANEL>";
+    xml += "</GUI>";
+    EngineErrorText.clear();
+    Load(xml);
+    ASSERT_EQ(Count(), 1u);
+    int depth = 0;
+    for (const ZC_GUI_OBJECT* widget = First(); widget != nullptr; ++depth) {
+        widget = widget->GetChildren().empty() ? nullptr : widget->GetChildren()[0];
+    }
+    EXPECT_EQ(depth, kGuiMaxDepth);
+    EXPECT_EQ(EngineErrorText, kGuiTooDeep);
+    tree->Update();
+    tree->OnPointerMove();
+    tree->Draw();
+
+    // At the limit itself nothing is cut.
+    EngineErrorText.clear();
+    std::string deepest = "<GUI>";
+    for (int i = 0; i < kGuiMaxDepth; ++i) deepest += "<PANEL ID='1' TEXTURE='gui_panel.png'><CONTEXT>";
+    for (int i = 0; i < kGuiMaxDepth; ++i) deepest += "</CONTEXT></PANEL>";
+    deepest += "</GUI>";
+    ZCGuiTree other;
+    pugi::xml_document otherDocument;
+    ASSERT_TRUE(otherDocument.load_string(deepest.c_str()));
+    LoadGuiTree(&other, otherDocument.child("GUI"));
+    EXPECT_TRUE(EngineErrorText.empty());
+    EXPECT_EQ(other.GetDrawLists().size(), static_cast<size_t>(kGuiMaxDepth));
 }
 
 TEST_F(GuiLoader, LineBoxAttributes) {

@@ -138,6 +138,31 @@ TEST_F(Slider13, EmptyRangeAndSmallStepsStaySafe) {
     EXPECT_NEAR(huge->GetValue() / 1e19f, 3.0f, 1e-3f);
 }
 
+// Ends and radius from a damaged description, beyond the 32-bit range: the
+// bounding box clamps instead of overflowing, and its size stays the true
+// (non-negative) span.
+TEST_F(Slider13, ExtremeEndsAndRadiusClampTheBox) {
+    constexpr int32_t kMax = 2147483647;
+    constexpr int32_t kMin = -kMax - 1;
+    const struct {
+        float x0, y0, x1, y1, radius;
+        int32_t box[4];
+        float width, height;
+    } cases[] = {
+        {-2e9f, 0, 2e9f, 0, 20, {-2000000010, -20, 2000000010, 20}, 4000000020.0f, 40.0f},
+        {0, 0, 100, 0, 1e30f, {kMin, kMin, kMax, kMax}, 4294967295.0f, 4294967295.0f},
+        {-3e9f, -3e9f, 3e9f, 3e9f, 20, {kMin, kMin, kMax, kMax}, 4294967295.0f, 4294967295.0f},
+        {0, 0, 100, 0, std::nanf(""), {0, 0, 0, 0}, 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        ZC_GUI_SLIDER13 slider(4, "slider.png", c.x0, c.y0, c.x1, c.y1, c.radius, 1.5f, 0, 100, 5, 0);
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(slider.GetBoundingBox()[i], c.box[i], 64) << i;
+        EXPECT_FLOAT_EQ(slider.GetWidth(), c.width);
+        EXPECT_FLOAT_EQ(slider.GetHeight(), c.height);
+    }
+}
+
 TEST_F(Slider13, DrawsItsPiecesAlongTheTrack) {
     ZC_GUI_SLIDER13* slider = Make(0, 100, 5);
     slider->SetValue(50);  // knob at 300

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/image_decoder.h"
 #include "engine/platform/render/render.h"
 #include "platform/support/render_fixture.h"
 #include "platform/support/temp_folder.h"
@@ -368,6 +370,36 @@ TEST_F(RenderPixels, TheDefaultTextureStandsInAndStays) {
     EXPECT_EQ(odd->GetHeight(), 37);
     EXPECT_EQ(render().DestroyTexture(odd), 1);
     EXPECT_EQ(render().CreateTexture(0, 5), nullptr);
+}
+
+// A texture larger than the device takes is refused as the renderer refuses
+// any image it cannot use: the default texture for images, null for empty
+// textures. The device's own limit is read when it is made.
+TEST_F(RenderPixels, TexturesAboveTheDeviceLimitAreRefused) {
+    Begin(0xFF000000);
+    GLint deviceLimit = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &deviceLimit);
+    ASSERT_GT(deviceLimit, 0);
+    EXPECT_EQ(render().GetMaxTextureSide(), std::min<int>(deviceLimit, kMaxImageSide));
+
+    test::TempFolder folder;
+    const std::string path = WritePng(folder.Path(), "six.png", 6, 3, std::vector<uint32_t>(18, 0xFFFF0000));
+    ZCTexture* fallback = render().GetDefaultTexture();
+    render().LimitTextureSide(5);
+    EXPECT_EQ(render().GetMaxTextureSide(), 5);
+    EXPECT_EQ(render().LoadTextureFromFile(path.c_str()), fallback);
+    EXPECT_EQ(render().CreateTexture(6, 3), nullptr);
+    ZCTexture* fits = render().CreateTexture(5, 5);
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ(render().DestroyTexture(fits), 1);
+
+    render().LimitTextureSide(0);
+    ZCTexture* image = render().LoadTextureFromFile(path.c_str());
+    ASSERT_NE(image, fallback);
+    EXPECT_EQ(image->GetWidth(), 6);
+    Quad(0, 0, 60, 30, 0xFFFFFFFF, kTexturedNearest, image);
+    ExpectColor(Finish(), 30, 15, 255, 0, 0);
+    EXPECT_EQ(render().DestroyTexture(image), 1);
 }
 
 }  // namespace

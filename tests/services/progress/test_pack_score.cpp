@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "game/services/progress/pack_progress.h"
@@ -31,6 +33,8 @@ struct ScoreCase {
     int32_t score;
 };
 
+void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.what; }
+
 class PackScore : public testing::TestWithParam<ScoreCase> {};
 
 TEST_P(PackScore, FollowsTheWalk) {
@@ -57,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"closed frame is skipped", {{false, {4, 4}}, {true, {1}}}, -1, true, 1},
         ScoreCase{"strike before an empty frame and no third", {{true, {10}}, {true, {}}}, -1, true, 10},
         ScoreCase{"n beyond the records means all", {{true, {3}}, {true, {4}}}, 99, true, 7},
-        ScoreCase{"extreme results saturate", {{true, {2147483647}}, {true, {2147483647}}}, -1, false, 2147483647}));
+        ScoreCase{"extreme results saturate", {{true, {2147483647}}, {true, {2147483647}}}, -1, false, 2147483647}),
+    [](const testing::TestParamInfo<ScoreCase>& info) {
+        std::string name;
+        for (const char* c = info.param.what; *c != '\0'; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(PackProgress, NewAndOpenedPacksScoreZero) {
     gPackProgress pack;
