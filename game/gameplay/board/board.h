@@ -87,6 +87,9 @@ public:
     // anew after each clearing roll, and three rolls there are always 2. A
     // level without special cards is never cleared by count.
     int FrameResult() const;
+    // The same rule on given values: the rolls, the level's special count,
+    // the passes begun, and whether the tenth-frame rule applies.
+    static int FrameResultFor(const std::vector<int>& rolls, int specialCount, uint32_t triesUsed, bool tenthFrame);
     int CountRemovedSpecial() const;
     int GetSpecialCount() const { return specialCount_; }
     const std::vector<int>& GetRolls() const { return rolls_; }

@@ -146,11 +146,17 @@ void gcGameplay::OnCommandUndone(ZICommandBase*) {
 
 bool gcGameplay::CanRollAgain() {
     if (!gcApp::Instance().GetEdition().GetBool("bowling")) return false;
-    const std::vector<int>& rolls = board_.GetRolls();
-    const size_t count = rolls.size();
-    const int pins = board_.SumRolls();
     int32_t levelIndex = -1;
     if (gLevelManager* levels = gcApp::Instance().GetLevelManager()) levelIndex = levels->GetCurrentLevel();
+    return CanRollAgainWith(board_.GetRolls(), levelIndex);
+}
+
+bool gcGameplay::CanRollAgainWith(const std::vector<int>& rolls, int32_t levelIndex) {
+    const size_t count = rolls.size();
+    int64_t pins = 0;
+    for (int roll : rolls) pins += roll;
+    // The tenth frame: after the first roll always, after the second only
+    // when the first two cleared ten pins, never after the third.
     if (levelIndex == 9) return count < 3 && (pins >= 10 || count != 2);
     return count < 2 && pins < 10;
 }

@@ -74,8 +74,11 @@ public:
     void ArmJoker();
     void UseJokerOnChain();
 
-    // Bowling: whether the frame allows another roll.
+    // Bowling: whether the frame allows another roll (never outside the
+    // bowling edition).
     bool CanRollAgain();
+    // The rule on given rolls and level index in the pack (9: the tenth frame).
+    static bool CanRollAgainWith(const std::vector<int>& rolls, int32_t levelIndex);
 
     void OnCommandExecuted(ZICommandBase* command) override;
     void OnCommandUndone(ZICommandBase* command) override;
