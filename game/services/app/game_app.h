@@ -8,6 +8,7 @@
 #include "game/services/editions/editions.h"
 
 class gPlayer_Solitaire;
+struct ZS_TROPHY_VALUE;
 namespace ZOR {
 class gPlist;
 }
@@ -58,6 +59,13 @@ public:
     // True when no user settings could be read at start-up.
     bool IsFirstRun() const { return firstRun_; }
     void SetFirstRun(bool firstRun) { firstRun_ = firstRun; }
+
+    // A value for a trophy during play: when it achieves the trophy, the
+    // game object shows it, and with a current profile the trophy's bonus
+    // (when positive) goes to "player_money" and the profiles are saved.
+    // False when nothing was achieved (no trophies, no such trophy, already
+    // achieved, or not met).
+    bool AwardTrophy(const std::string& name, const ZS_TROPHY_VALUE& value);
 
     // The platform code: 0 on the desktop.
     int GetPlatform() const;
