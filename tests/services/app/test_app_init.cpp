@@ -62,6 +62,9 @@ protected:
         fs::create_directories(data_ + "/share/main/other");
         fs::create_directories(data_ + "/en");
         Write("en/strings.xml", "<strings/>");
+        // "data" holds a file of its own, so that it mounts also without
+        // the shipped settings.
+        Write("fixture.txt", "a data tree of the test");
         Write("share/main/other/editions.plist", kEditions);
         Write("share/main/other/ears.xml", kEars);
         const std::string staged = std::string(ZOR_BINARY_DIR) + "/bin/data/share/main/other/";
