@@ -24,6 +24,7 @@
 #include "services/support/message_log.h"
 #include "support/file_system_root.h"
 #include "support/own_process.h"
+#include "support/staged_data_link.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -449,6 +450,44 @@ TEST_F(AppInit, ShutdownDeletesEverythingAndCanRunTwice) {
     EXPECT_EQ(game.GetPlayer(), nullptr);
     EXPECT_EQ(ZCGameCenter::Instance().GetDelegate(), nullptr);
     game.Shutdown();
+}
+
+// The shipped data set, mounted as the start-up mounts it.
+class AppInitShipped : public test::AppFixture {
+protected:
+    void SetUp() override {
+        FileSystemInTempRoot();
+        setenv("XDG_DATA_HOME", home_.Path().c_str(), 1);
+        test::AppFixture::SetUp();
+    }
+    void TearDown() override {
+        gcApp::Instance().Shutdown();
+        test::AppFixture::TearDown();
+    }
+    TempFolder home_;
+};
+
+TEST_F(AppInitShipped, TheShippedSettingsStartTheGame) {
+    StagedDataLink data;
+    test::MessageLog log;
+    SetScreenSizeOverride(ZS_POINT(1920, 1080));
+    ASSERT_EQ(app->Init(""), 1);
+    for (const char* folder : {"", "data", "data/share/main/other", "data/share/image/gui", "data/share/image/title"})
+        gResourceManager->Load(folder);
+    gcApp& game = gcApp::Instance();
+    ASSERT_TRUE(game.Init("game.plist"));
+    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_EQ(game.GetLanguage(), "en");
+    EXPECT_EQ(game.GetSettings().GetString("edition"), "classic");
+    EXPECT_FALSE(game.IsChainMode());
+    EXPECT_FALSE(game.IsFullscreen());
+    EXPECT_EQ(game.GetPlayerHash(), "");
+    EXPECT_EQ(game.GetCardFaceFile(0), "data/share/image/cards cards_classic.png");
+    ASSERT_NE(game.GetEarTile(), nullptr);
+    EXPECT_TRUE(game.GetEarTile()->HasTexture());
+    EXPECT_TRUE(game.GetEarLine()->HasTexture());
+    EXPECT_TRUE(fs::is_regular_file(home_.Path().string() + "/zorvane/solitaire/game.plist"))
+        << game.GetSaveFolder();
 }
 
 }  // namespace
