@@ -200,8 +200,8 @@ private:
     GameFactory gameFactory_ = nullptr;
     WindowFactory windowFactory_ = nullptr;
     bool ownsServices_ = false;
-    int32_t designWidth_ = 0;
-    int32_t designHeight_ = 0;
+    int32_t designWidth_ = 1024;
+    int32_t designHeight_ = 768;
     bool sideBars_ = false;
     bool topBottomBars_ = false;
     ZOR::G_SPRITE* earTile_ = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/gui/windows/relative_transform.h"
 #include "engine/platform/app/main_window.h"
+#include "engine/platform/app/resource_registration.h"
 #include "engine/platform/app/system_services.h"
 #include "engine/platform/render/render.h"
 #include "engine/platform/render/render_state.h"
@@ -20,6 +21,8 @@
 #include "game/services/gamecenter/game_center.h"
 #include "game/services/gamecenter/game_center_delegate.h"
 #include "platform/support/app_fixture.h"
+#include "platform/support/gl_test_window.h"
+#include "platform/support/render_fixture.h"
 #include "services/support/fake_game.h"
 #include "services/support/message_log.h"
 #include "support/file_system_root.h"
@@ -202,6 +205,8 @@ TEST_P(AppDesktops, TheDesktopDecidesTheModeAndTheBars) {
 
     // The bars are drawn in full screen only.
     game.SetFullscreen(true);
+    game.ApplyWindowMode();
+    EXPECT_TRUE(gMainWindow->fullscreen);
     ASSERT_EQ(gRender->BeginFrame(), 1);
     game.DrawEars();
     gRender->EndFrame();
@@ -451,6 +456,76 @@ TEST_F(AppInit, ShutdownDeletesEverythingAndCanRunTwice) {
     EXPECT_EQ(ZCGameCenter::Instance().GetDelegate(), nullptr);
     game.Shutdown();
 }
+
+// The bars as seen on a window of the desktop's size, letterboxed as in full
+// screen: felt beside or above and below the picture, never over it.
+class AppEarsPixels : public testing::TestWithParam<Desktop> {};
+
+TEST_P(AppEarsPixels, TheBarsFillTheLetterboxOnly) {
+    const Desktop desktop = GetParam();
+    FileSystemInTempRoot();
+    SetScreenSizeOverride(ZS_POINT(desktop.width, desktop.height));
+    test::RenderFixture fixture(desktop.width, desktop.height);
+    CaptureScreenSize();
+    const std::string folder = FileSystemInTempRoot()->GetResourceFolder() + "data/share/main/other/";
+    fs::create_directories(folder);
+    WriteFileString(folder + "ears.xml", kEars);
+    const std::string staged = std::string(ZOR_BINARY_DIR) + "/bin/data/share/main/other/";
+    for (const char* image : {"ear_tile.png", "ear_line.png"})
+        fs::copy_file(staged + image, folder + image, fs::copy_options::overwrite_existing);
+    RegisterResourceConverters();
+    ZCResourceManager resources;
+    gResourceManager = &resources;
+    ASSERT_NE(resources.Load("data/share/main/other"), -1);
+
+    gcApp& game = gcApp::Instance();
+    game.LoadEars();
+    game.SetFullscreen(true);
+    game.ApplyWindowMode();
+    EXPECT_EQ(game.HasSideBars(), desktop.sideBars);
+    fixture.render.SetResolution(1024, 768, true, true);
+    constexpr uint32_t kPicture = 0xFF802040;
+    fixture.render.SetClearColor(kPicture);
+    ASSERT_EQ(fixture.render.BeginFrame(), 1);
+    fixture.render.Clear();
+    game.DrawEars();
+    fixture.render.FlushBatch();
+    const int width = fixture.render.GetBackBufferWidth();
+    const int height = fixture.render.GetBackBufferHeight();
+    const test::TestImage image = test::ReadBackBuffer(width, height);
+    fixture.render.EndFrame();
+    test::SaveTestImage(image, "app_ears_" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height));
+    game.Shutdown();
+    game.SetFullscreen(false);
+    gResourceManager = nullptr;
+    SetScreenSizeOverride(ZS_POINT(0, 0));
+    fs::remove_all(FileSystemInTempRoot()->GetResourceFolder() + "data");
+
+    ASSERT_EQ(width, desktop.width);
+    ASSERT_EQ(height, desktop.height);
+    EXPECT_EQ(image.At(width / 2, height / 2), kPicture) << "the picture is not covered";
+    const auto felt = [&](int x, int y) {
+        EXPECT_NE(image.At(x, y), kPicture) << x << ", " << y;
+        EXPECT_GT(image.Green(x, y), image.Red(x, y)) << "felt or its gold edge at " << x << ", " << y;
+    };
+    if (desktop.sideBars) {
+        const int bar = (width - height * 1024 / 768) / 2;  // 240 on 1920 x 1080
+        for (int y : {1, height / 2, height - 2})
+            for (int x : {1, bar / 2, bar - 1, width - bar, width - 1 - bar / 2, width - 2}) felt(x, y);
+        EXPECT_EQ(image.At(bar + 1, height / 2), kPicture);
+        EXPECT_EQ(image.At(width - bar - 2, height / 2), kPicture);
+    } else {
+        const int bar = (height - width * 768 / 1024) / 2;  // 32 on 1280 x 1024
+        for (int x : {1, width / 2, width - 2})
+            for (int y : {1, bar / 2, bar - 1, height - bar, height - 1 - bar / 2, height - 2}) felt(x, y);
+        EXPECT_EQ(image.At(width / 2, bar + 1), kPicture);
+        EXPECT_EQ(image.At(width / 2, height - bar - 2), kPicture);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, AppEarsPixels,
+                         testing::Values(Desktop{1920, 1080, false, true, 510.0f, 768.0f},
+                                         Desktop{1280, 1024, false, false, 1024.0f, 128.0f}));
 
 // The shipped data set, mounted as the start-up mounts it.
 class AppInitShipped : public test::AppFixture {
