@@ -11,6 +11,8 @@
 
 #include "engine/core/resource_manager.h"
 #include "engine/graphics/sprite.h"
+#include "engine/gui/windows/window_manager.h"
+#include "engine/gui/windows/window_simple.h"
 #include "engine/gui/windows/relative_transform.h"
 #include "engine/platform/app/main_window.h"
 #include "engine/platform/app/resource_registration.h"
@@ -54,6 +56,21 @@ const char kEars[] =
     "<ears><ear_tile><FILE>data/share/main/other ear_tile.png</FILE></ear_tile>"
     "<ear_line><FILE>data/share/main/other ear_line.png</FILE></ear_line></ears>";
 
+// What a start-up leaves in the process-wide locator, taken out again so
+// that later tests of the same process start from nothing.
+void ResetApp() {
+    gcApp& app = gcApp::Instance();
+    app.Shutdown();
+    app.SetGameFactory(nullptr);
+    app.SetWindowFactory(nullptr);
+    app.ClearCardFaceFiles();
+    app.SetChainMode(false);
+    app.SetFirstRun(false);
+    app.GetSettings() = ZOR::gPlist();
+    const std::string none = "<plist version=\"1.0\"><dict><key>none</key><dict/></dict></plist>";
+    app.GetEditions().LoadMemory(none.data(), none.size(), "none");
+}
+
 // A data tree of its own under the resource folder ("data", mounted as the
 // start-up mounts it), a save folder of its own through XDG_DATA_HOME, and an
 // application on the headless driver on a desktop of the test's choice.
@@ -79,8 +96,7 @@ protected:
     }
 
     void TearDown() override {
-        gcApp::Instance().Shutdown();
-        gcApp::Instance().SetGameFactory(nullptr);
+        ResetApp();
         test::AppFixture::TearDown();
         std::error_code ignored;
         fs::remove_all(data_, ignored);
@@ -345,6 +361,29 @@ TEST_F(AppInit, AFailedWriteKeepsTheOldFileAndIsToldOnce) {
     EXPECT_NE(err.find("could not be saved"), std::string::npos) << "later failures go to stderr";
 }
 
+TEST_F(AppInit, WithoutAnApplicationDataFolderNothingIsSavedAndTheUserIsToldOnce) {
+    if (test::RanInOwnProcess()) return;
+    Write("game.plist", ShippedSettings("classic"));
+    Start();
+    const char* home = std::getenv("HOME");
+    const std::string savedHome = home != nullptr ? home : "";
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    gcApp& game = gcApp::Instance();
+    testing::internal::CaptureStderr();
+    const bool started = game.Init("game.plist");
+    const bool saved = game.SaveSettings();
+    testing::internal::GetCapturedStderr();
+    const std::string folder = game.GetSaveFolder();
+    if (!savedHome.empty()) setenv("HOME", savedHome.c_str(), 1);
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(game.IsFirstRun());
+    EXPECT_EQ(folder, "");
+    ASSERT_EQ(log_.Messages().size(), 1u);
+    EXPECT_NE(log_.Messages()[0].find("not saved"), std::string::npos) << log_.Messages()[0];
+}
+
 TEST_F(AppInit, TheFirstCardFaceOfAnIdWins) {
     Write("game.plist", ShippedSettings("classic"));
     Write("share/main/other/cards_faces.xml",
@@ -401,6 +440,43 @@ TEST_F(AppInit, AMissingLanguageFolderOrListGivesFalse) {
     ASSERT_TRUE(game.Init("game.plist"));
     EXPECT_FALSE(game.LoadResourceList("data/share/main/other resource_list.xml"));
     EXPECT_FALSE(game.LoadResourceList("data/share/main/other no_such_list.xml"));
+}
+
+// The window factory's part: a plain window read from its description.
+ZCWindow* MakeSimpleWindow(const pugi::xml_document& document) {
+    auto* window = new ZCWindow_Simple;
+    window->Load(document.document_element());
+    return window;
+}
+
+std::vector<intptr_t> gFaded;
+
+TEST_F(AppInit, FadeToBlackHidesTheWindowAndCallsBackOnceTheScreenIsBlack) {
+    Write("game.plist", ShippedSettings("classic"));
+    for (const char* name : {"window_black_screen", "title"})
+        Write(std::string("share/main/other/") + name + ".xml",
+              std::string("<window _name='") + name + "' _typeOpen='none' _typeClose='none'/>");
+    Start();
+    gcApp& game = gcApp::Instance();
+    game.SetWindowFactory(&MakeSimpleWindow);
+    ASSERT_TRUE(game.Init("game.plist"));
+    ZCWindowManager* windows = game.GetWindows();
+    ASSERT_NE(windows->LoadWindow("data/share/main/other window_black_screen.xml"), nullptr);
+    ASSERT_NE(windows->LoadWindow("data/share/main/other title.xml"), nullptr);
+    windows->Show("title", true);
+    for (int i = 0; i < 3; ++i) windows->Update();
+    ASSERT_NE(windows->FindVisibleWindow("title"), nullptr);
+
+    gFaded.clear();
+    game.FadeToBlack("title", [](intptr_t user) { gFaded.push_back(user); }, 42);
+    for (int i = 0; i < 10; ++i) windows->Update();
+    EXPECT_EQ(gFaded, (std::vector<intptr_t>{42}));
+    EXPECT_NE(windows->FindVisibleWindow("window_black_screen"), nullptr);
+    EXPECT_EQ(windows->FindVisibleWindow("title"), nullptr);
+    // A window that is not loaded changes nothing.
+    game.FadeToBlack("no_such_window", [](intptr_t user) { gFaded.push_back(user); }, 7);
+    for (int i = 0; i < 10; ++i) windows->Update();
+    EXPECT_EQ(gFaded, (std::vector<intptr_t>{42}));
 }
 
 // A game object that is also the game-centre's delegate, and that sees
@@ -495,8 +571,7 @@ TEST_P(AppEarsPixels, TheBarsFillTheLetterboxOnly) {
     const test::TestImage image = test::ReadBackBuffer(width, height);
     fixture.render.EndFrame();
     test::SaveTestImage(image, "app_ears_" + std::to_string(desktop.width) + "x" + std::to_string(desktop.height));
-    game.Shutdown();
-    game.SetFullscreen(false);
+    ResetApp();
     gResourceManager = nullptr;
     SetScreenSizeOverride(ZS_POINT(0, 0));
     fs::remove_all(FileSystemInTempRoot()->GetResourceFolder() + "data");
@@ -536,7 +611,7 @@ protected:
         test::AppFixture::SetUp();
     }
     void TearDown() override {
-        gcApp::Instance().Shutdown();
+        ResetApp();
         test::AppFixture::TearDown();
     }
     TempFolder home_;
