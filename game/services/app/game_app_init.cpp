@@ -101,7 +101,10 @@ void gcApp::DeleteServices() {
 bool gcApp::LoadShippedSettings(const char* settingsName) {
     if (gResourceManager == nullptr || settingsName == nullptr) return false;
     uint8_t* bytes = gResourceManager->GetData(settingsName);
-    if (bytes == nullptr) return false;
+    if (bytes == nullptr) {
+        ShowError(std::string("The game's settings \"") + settingsName + "\" are missing.");
+        return false;
+    }
     const ZCResourceEntry* entry = gResourceManager->FindByData(bytes);
     const int32_t size = entry != nullptr ? entry->GetContentSize() : 0;
     std::string error;

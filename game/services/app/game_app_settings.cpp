@@ -1,6 +1,8 @@
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -23,6 +25,13 @@ constexpr const char* kRootName = "root";
 bool ParseUserFile(const std::string& path, ZOR::gPlist& read, std::string& error) {
     if (ZCFileSystem::GetPathKind(path) != PATH_FILE) {
         error = "it is not a file";
+        return false;
+    }
+    // Far more than any settings file: a larger one is not ours.
+    constexpr uintmax_t kMaxBytes = 1u << 20;
+    std::error_code sizeError;
+    if (std::filesystem::file_size(path, sizeError) > kMaxBytes || sizeError) {
+        error = sizeError ? "its size cannot be read" : "it is larger than any settings file";
         return false;
     }
     std::ifstream in(path, std::ios::binary);

@@ -130,7 +130,7 @@ protected:
 TEST_F(AppInit, WithoutShippedSettingsInitAnswersFalse) {
     Start();
     EXPECT_FALSE(gcApp::Instance().Init("game.plist"));
-    EXPECT_TRUE(log_.Messages().empty());
+    EXPECT_EQ(log_.Messages(), (std::vector<std::string>{"Error: The game's settings \"game.plist\" are missing."}));
     EXPECT_TRUE(SavedNames().empty()) << "nothing is written";
     // The services made so far are torn down cleanly.
     gcApp::Instance().Shutdown();
@@ -285,7 +285,7 @@ TEST_F(AppInit, AMissingUserFileIsAPlainFirstRun) {
 
 struct DamagedFile {
     const char* what;
-    const char* bytes;
+    std::string bytes;
 };
 
 class AppDamagedUserFile : public AppInit, public testing::WithParamInterface<DamagedFile> {};
@@ -316,7 +316,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedFile{"another root", "<plist version=\"1.0\"><dict><key>fullscreen</key><true/></dict></plist>"},
                     DamagedFile{"not a dictionary", "<root version=\"1.0\"><array/></root>"},
                     DamagedFile{"nothing below the root", "<root version=\"1.0\"/>"},
-                    DamagedFile{"a key without a value", "<root><dict><key>fullscreen</key></dict></root>"}),
+                    DamagedFile{"a key without a value", "<root><dict><key>fullscreen</key></dict></root>"},
+                    // Well-formed, but no settings file is a megabyte long.
+                    DamagedFile{"larger than any settings file",
+                                "<root version=\"1.0\"><dict><key>fullscreen</key><true/></dict></root>" +
+                                    std::string(1 << 20, ' ')}),
     [](const testing::TestParamInfo<DamagedFile>& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(AppInit, AUserFileThatIsAFolderIsSetAside) {
