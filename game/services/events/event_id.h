@@ -43,4 +43,5 @@ enum gcEventId : int32_t {
     GAME_EVENT_CHAIN_CARD_CLICKED = 33,      // card
     GAME_EVENT_CHAIN_CARD_MATCHED = 34,      // card
     GAME_EVENT_CHAIN_CARD_TAKEN = 35,        // card
+    GAME_EVENT_STOCK_EMPTY_UNDONE = 36,      // none: the redeal after an empty-stock press was undone
 };
