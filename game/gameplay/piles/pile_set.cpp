@@ -59,6 +59,10 @@ bool gcPileSet::IsChainMode() const { return deck_ != nullptr && deck_->GetMode(
 
 void gcPileSet::Load() {
     LoadSettings();
+    LoadResources();
+}
+
+void gcPileSet::LoadResources() {
     stock_.LoadTexture();
     prototype_.LoadTexture();
     for (auto& slot : slots_) slot->LoadTexture();

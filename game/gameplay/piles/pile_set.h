@@ -44,8 +44,10 @@ public:
     gcPileSet(const gcPileSet&) = delete;
     gcPileSet& operator=(const gcPileSet&) = delete;
 
-    // The settings, then the back textures and the images' and label's resources.
+    // The settings, then LoadResources.
     void Load();
+    // The back textures and the images' and the label's resources.
+    void LoadResources();
     void Unload();
     // "cards_deck" of the gameplay settings document named by the edition.
     void LoadSettings();

@@ -59,6 +59,18 @@ TEST_F(BoardTest, ALevelLoadsDealsInAndSettles) {
     ExpectConsistent();
 }
 
+TEST_F(BoardTest, TheBoardOffsetMovesEveryBoardCard) {
+    pugi::xml_document settings;
+    ASSERT_TRUE(settings.load_string(
+        "<gameplay><gameprocess><transform>10 -20 0 0 0 0 0 0 0 1 1 1</transform></gameprocess></gameplay>"));
+    board->ReadSettings(settings.document_element());
+    EXPECT_FLOAT_EQ(board->GetBoardTransform().position.x, 10.0f);
+    ASSERT_TRUE(LoadLevelText(FourFree()));
+    ASSERT_TRUE(Settle());
+    EXPECT_FLOAT_EQ(ById(*board, 1)->GetTransform().position.x, 210.0f);
+    EXPECT_FLOAT_EQ(ById(*board, 1)->GetTransform().position.y, 280.0f);
+}
+
 TEST_F(BoardTest, ADeckShorterThanTheStockFixesOnlyTheFirstCards) {
     ASSERT_TRUE(LoadLevelText(FourFree(4, "5 6 ")));
     EXPECT_EQ(board->GetLevelDeckValues(), (std::vector<int>{5, 6}));

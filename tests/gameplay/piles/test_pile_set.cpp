@@ -155,6 +155,13 @@ TEST_F(PileSetTest, PassesLabelsAndImages) {
     }
 }
 
+TEST_F(PileSetTest, WithoutAProfileTheRowHasTwoSlots) {
+    Make(false, 3, 5);
+    gcApp::Instance().SetPlayer(nullptr);
+    app->hub.Send(GAME_EVENT_PROPERTY_CHANGED, "player_slots_amount", nullptr);
+    EXPECT_EQ(piles->GetSlotCount(), 2u);
+}
+
 TEST_F(PileSetTest, DeckValuesGoToTheFirstStockCardsInOrder) {
     Make(false, 3, 2);
     piles->Deal(4, {7, 60, 9});
