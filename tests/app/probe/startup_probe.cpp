@@ -1,0 +1,147 @@
+// The game program with the start-up's frame hook filled in, for the
+// start-up tests and the start-up benchmark. It runs the real start-up on
+// the data beside it and follows a script given on the command line (keys
+// the game itself ignores), writing what it saw to standard output:
+//   -probe_skip             a button press on every loading frame (every splash skipped)
+//   -probe_close_loading N  a close request at loading frame N
+//   -probe_run N            a close request after N running frames
+//   -probe_pause            focus lost at running frame 2, gained at frame 4,
+//                           the sound groups' volumes written after each
+//   -probe_shot_splash NAME a read-back image of the first splash, fully shown
+//   -probe_shot_half NAME   the first splash skipped and read back half faded
+//   -probe_shot_running NAME a read-back image at the last running frame
+// Lines written: "probe: loading frames N", "probe: running", "probe:
+// caption TEXT", "probe: window NAME shown", "probe: level loaded",
+// "probe: first running frame after N ms", "probe: volumes MUSIC SOUNDS".
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <SDL.h>
+
+#include "engine/core/property_map.h"
+#include "engine/gui/windows/window.h"
+#include "engine/gui/windows/window_manager.h"
+#include "engine/platform/app/app_callbacks.h"
+#include "engine/platform/app/application.h"
+#include "engine/platform/app/main_window.h"
+#include "engine/platform/render/render.h"
+#include "engine/platform/sound/sound_group.h"
+#include "engine/platform/sound/sound_library.h"
+#include "game/app/game/game.h"
+#include "game/app/game/level_control.h"
+#include "game/app/loading/loading_screen.h"
+#include "game/app/startup/frame_hook.h"
+#include "game/app/startup/startup.h"
+#include "game/program/game_program.h"
+#include "game/services/app/game_app.h"
+#include "platform/support/gl_test_window.h"
+
+namespace {
+
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+[[maybe_unused]] const bool kRegistered = (RegisterApplication(StartApplication), true);
+
+bool Has(const char* key) { return gCommandLine != nullptr && gCommandLine->Has(key); }
+std::string Text(const char* key) { return Has(key) ? gCommandLine->Get(key).GetString() : std::string(); }
+long Number(const char* key) { return std::atol(Text(key).c_str()); }
+
+void Say(const std::string& line) {
+    std::printf("probe: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+void Shot(const char* key) {
+    gRender->FlushBatch();
+    const test::TestImage image = test::ReadBackBuffer(1024, 768);
+    Say("image " + test::SaveTestImage(image, Text(key)));
+}
+
+float GroupVolume(const char* name) {
+    ZCSoundLibrary* sounds = gcApp::Instance().GetSounds();
+    ZCSoundGroup* group = sounds != nullptr ? sounds->FindGroup(name) : nullptr;
+    return group != nullptr ? group->volume : -1.0f;
+}
+
+void SayVolumes() {
+    char line[64];
+    std::snprintf(line, sizeof line, "volumes %.2f %.2f", GroupVolume("music"), GroupVolume("sounds"));
+    Say(line);
+}
+
+void Close() { FireCallback(OnQuitRequest); }
+
+int64_t gLoadingFrames = 0;
+bool gSplashShot = false;
+bool gHalfSkipped = false;
+bool gHalfShot = false;
+
+void OnLoadingFrame(const gcFrameInfo& info) {
+    ++gLoadingFrames;
+    gcLoadingScreen* loading = info.loading;
+    if (loading == nullptr) return;
+    if (Has("probe_shot_splash") && !gSplashShot && info.frame >= 3 && loading->GetSplashCount() > 0) {
+        gSplashShot = true;
+        Shot("probe_shot_splash");
+    }
+    if (Has("probe_shot_half") && !gHalfShot && loading->GetSplashCount() > 0) {
+        if (!gHalfSkipped && info.frame >= 3) {
+            gHalfSkipped = true;
+            FireCallback(OnKeyDown, 1);
+        } else if (gHalfSkipped) {
+            const uint32_t alpha = loading->GetSplash(0)->GetVertexColor(0) >> 24;
+            if (alpha > 64 && alpha < 192) {
+                gHalfShot = true;
+                Shot("probe_shot_half");
+            }
+        }
+    }
+    if (Has("probe_skip")) FireCallback(OnKeyDown, 1);
+    if (Has("probe_close_loading") && info.frame == Number("probe_close_loading")) Close();
+}
+
+void OnRunningFrame(const gcFrameInfo& info) {
+    if (info.runningFrame == 1) {
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
+        Say("loading frames " + std::to_string(gLoadingFrames));
+        Say("first running frame after " + std::to_string(ms.count()) + " ms");
+        Say("running");
+        if (gMainWindow != nullptr) Say(std::string("caption ") + SDL_GetWindowTitle(gMainWindow->GetHandle()));
+    }
+    const long last = Has("probe_run") ? Number("probe_run") : 0;
+    if (info.runningFrame == (last > 0 ? last : 1)) {
+        if (ZCWindowManager* windows = gcApp::Instance().GetWindows()) {
+            for (const char* name : {"window_background", "title", "packs"}) {
+                if (windows->FindVisibleWindow(name) != nullptr) Say(std::string("window ") + name + " shown");
+            }
+        }
+        auto* game = dynamic_cast<gcGame*>(gcApp::Instance().GetGame());
+        if (game != nullptr && game->GetLevelControl() != nullptr && game->GetLevelControl()->IsLoaded()) {
+            Say("level loaded");
+        }
+        if (Has("probe_shot_running")) Shot("probe_shot_running");
+    }
+    if (Has("probe_pause") && (info.runningFrame == 2 || info.runningFrame == 4)) {
+        FireCallback(info.runningFrame == 2 ? OnPause : OnResume);
+        SayVolumes();
+    }
+    if (last > 0 && info.runningFrame == last) Close();
+}
+
+void Probe(const gcFrameInfo& info) {
+    if (info.appState == 0) {
+        OnLoadingFrame(info);
+    } else {
+        OnRunningFrame(info);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    SetStartupFrameHook(Probe);
+    RunGameProgram(argc, argv);
+}
