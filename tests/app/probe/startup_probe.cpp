@@ -1,26 +1,29 @@
 // The game program with the start-up's frame hook filled in, for the
 // start-up tests and the start-up benchmark. It runs the real start-up on
-// the data beside it and follows a script given on the command line (keys
-// the game itself ignores), writing what it saw to standard output:
-//   -probe_skip             a button press on every loading frame (every splash skipped)
-//   -probe_close_loading N  a close request at loading frame N
-//   -probe_run N            a close request after N running frames
-//   -probe_pause            focus lost at running frame 2, gained at frame 4,
-//                           the sound groups' volumes written after each
-//   -probe_shot_splash NAME a read-back image of the first splash, fully shown
-//   -probe_shot_half NAME   the first splash skipped and read back half faded
-//   -probe_shot_running NAME a read-back image at the last running frame
+// the data beside it and follows a script given in the environment variable
+// ZOR_PROBE (blank-separated words, so that the command line stays the
+// game's own), writing what it saw to standard output:
+//   skip                a button press on every loading frame (every splash
+//                       skipped, once the pictures asked for are taken)
+//   close_loading=N     a close request at loading frame N
+//   run=N               a close request after N running frames
+//   pause               focus lost at running frame 2, gained at frame 4,
+//                       the sound groups' volumes written after each
+//   shot_splash=NAME    a read-back image of the first splash, fully shown
+//   shot_half=NAME      the first splash skipped and read back half faded
+//   shot_running=NAME   a read-back image at the last running frame
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms", "probe: volumes MUSIC SOUNDS".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <sstream>
 #include <string>
 
 #include <SDL.h>
 
-#include "engine/core/property_map.h"
 #include "engine/gui/windows/window.h"
 #include "engine/gui/windows/window_manager.h"
 #include "engine/platform/app/app_callbacks.h"
@@ -44,8 +47,21 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 
 [[maybe_unused]] const bool kRegistered = (RegisterApplication(StartApplication), true);
 
-bool Has(const char* key) { return gCommandLine != nullptr && gCommandLine->Has(key); }
-std::string Text(const char* key) { return Has(key) ? gCommandLine->Get(key).GetString() : std::string(); }
+std::map<std::string, std::string> ReadScript() {
+    std::map<std::string, std::string> script;
+    std::istringstream words(getenv("ZOR_PROBE") != nullptr ? getenv("ZOR_PROBE") : "");
+    std::string word;
+    while (words >> word) {
+        const size_t equals = word.find('=');
+        script[word.substr(0, equals)] = equals == std::string::npos ? std::string() : word.substr(equals + 1);
+    }
+    return script;
+}
+
+const std::map<std::string, std::string> kScript = ReadScript();
+
+bool Has(const char* key) { return kScript.count(key) != 0; }
+std::string Text(const char* key) { return Has(key) ? kScript.at(key) : std::string(); }
 long Number(const char* key) { return std::atol(Text(key).c_str()); }
 
 void Say(const std::string& line) {
@@ -82,11 +98,11 @@ void OnLoadingFrame(const gcFrameInfo& info) {
     ++gLoadingFrames;
     gcLoadingScreen* loading = info.loading;
     if (loading == nullptr) return;
-    if (Has("probe_shot_splash") && !gSplashShot && info.frame >= 3 && loading->GetSplashCount() > 0) {
+    if (Has("shot_splash") && !gSplashShot && info.frame >= 3 && loading->GetSplashCount() > 0) {
         gSplashShot = true;
-        Shot("probe_shot_splash");
+        Shot("shot_splash");
     }
-    if (Has("probe_shot_half") && !gHalfShot && loading->GetSplashCount() > 0) {
+    if (Has("shot_half") && !gHalfShot && loading->GetSplashCount() > 0) {
         if (!gHalfSkipped && info.frame >= 3) {
             gHalfSkipped = true;
             FireCallback(OnKeyDown, 1);
@@ -94,12 +110,15 @@ void OnLoadingFrame(const gcFrameInfo& info) {
             const uint32_t alpha = loading->GetSplash(0)->GetVertexColor(0) >> 24;
             if (alpha > 64 && alpha < 192) {
                 gHalfShot = true;
-                Shot("probe_shot_half");
+                Shot("shot_half");
             }
         }
     }
-    if (Has("probe_skip")) FireCallback(OnKeyDown, 1);
-    if (Has("probe_close_loading") && info.frame == Number("probe_close_loading")) Close();
+    // Presses wait for the pictures asked for.
+    const bool shotsPending =
+        (Has("shot_splash") && !gSplashShot) || (Has("shot_half") && !gHalfShot);
+    if (Has("skip") && !shotsPending) FireCallback(OnKeyDown, 1);
+    if (Has("close_loading") && info.frame == Number("close_loading")) Close();
 }
 
 void OnRunningFrame(const gcFrameInfo& info) {
@@ -111,7 +130,7 @@ void OnRunningFrame(const gcFrameInfo& info) {
         Say("running");
         if (gMainWindow != nullptr) Say(std::string("caption ") + SDL_GetWindowTitle(gMainWindow->GetHandle()));
     }
-    const long last = Has("probe_run") ? Number("probe_run") : 0;
+    const long last = Has("run") ? Number("run") : 0;
     if (info.runningFrame == (last > 0 ? last : 1)) {
         if (ZCWindowManager* windows = gcApp::Instance().GetWindows()) {
             for (const char* name : {"window_background", "title", "packs"}) {
@@ -122,9 +141,9 @@ void OnRunningFrame(const gcFrameInfo& info) {
         if (game != nullptr && game->GetLevelControl() != nullptr && game->GetLevelControl()->IsLoaded()) {
             Say("level loaded");
         }
-        if (Has("probe_shot_running")) Shot("probe_shot_running");
+        if (Has("shot_running")) Shot("shot_running");
     }
-    if (Has("probe_pause") && (info.runningFrame == 2 || info.runningFrame == 4)) {
+    if (Has("pause") && (info.runningFrame == 2 || info.runningFrame == 4)) {
         FireCallback(info.runningFrame == 2 ? OnPause : OnResume);
         SayVolumes();
     }

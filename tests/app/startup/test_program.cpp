@@ -14,8 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "support/run_program.h"
-#include "platform/support/temp_folder.h"
+#include "app/support/game_copy.h"
 
 extern char** environ;
 
@@ -78,37 +77,15 @@ TEST(Program, FailedStartExitsWithOne) {
     EXPECT_EQ(WaitForExit(pid), 1);
 }
 
-// The engine demo that stands in for the game, headless: its window slides
-// in, the scripted click lands on its button (sound and sparks), and after
-// the frames asked for it ends by itself.
-TEST(Program, DemoClicksItsButtonAndExitsWithZero) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    const ProgramResult result = RunProgram({kProgram, "-demo_frames", "120"});
-    EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_NE(result.out.find("demo: button 4 clicked"), std::string::npos) << result.out << result.err;
-}
-
-// A copy of the program beside a data set that lacks the demo's folder tells
-// which folder is missing and ends with status 1.
-TEST(Program, DemoWithoutItsDataTellsAndExitsWithOne) {
-    namespace fs = std::filesystem;
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-    test::TempFolder folder;
-    const fs::path staged = fs::path(ZOR_BINARY_DIR) / "bin" / "data";
-    const fs::path data = fs::path(folder.Path()) / "Resources" / "data";
-    fs::create_directories(data / "share");
-    for (const char* part : {"en", "ru"}) fs::create_directory_symlink(staged / part, data / part);
-    for (const auto& entry : fs::directory_iterator(staged / "share")) {
-        const fs::path name = entry.path().filename();
-        if (name != "demo") fs::create_directory_symlink(entry.path(), data / "share" / name);
-    }
-    const std::string copy = (fs::path(folder.Path()) / "solitaire").string();
-    fs::copy_file(kProgram, copy);
-    const ProgramResult result = RunProgram({copy});
-    EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.err.find("data/share/demo"), std::string::npos) << result.err;
+// A copy of the program beside no data at all tells that its settings are
+// missing and ends with status 1.
+TEST(Program, WithoutItsDataTellsAndExitsWithOne) {
+    GameCopy copy("solitaire");
+    copy.Remove("data");
+    const GameCopy::Result result = copy.Run({}, {}, 60);
+    EXPECT_FALSE(result.hung);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("game.plist"), std::string::npos) << result.err;
 }
 
 }  // namespace

@@ -1,0 +1,241 @@
+// The game's real start-up, each start a process of its own on a copy of
+// the staged data set with a fresh application-data folder: how it ends on
+// damaged data, what it shows first, what it saves, what it opens at exit.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/support/game_copy.h"
+#include "game/services/players/player_list.h"
+#include "game/services/players/player_solitaire.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char kEditions[] = "data/share/main/other editions.plist";
+const char kSettings[] = "data/game.plist";
+
+bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
+
+// The shipped editions with one key of the played edition ("classic")
+// changed: the first `from` after the edition's name becomes `to`.
+std::string ClassicEdition(const std::string& from, const std::string& to, std::string text = std::string()) {
+    if (text.empty()) text = GameCopy::StagedText(kEditions);
+    const size_t classic = text.find("<key>classic</key>");
+    const size_t at = text.find(from, classic);
+    if (classic == std::string::npos || at == std::string::npos) throw std::runtime_error("no " + from);
+    return text.replace(at, from.size(), to);
+}
+
+std::string DefaultPlayerOn() {
+    return ClassicEdition("<key>default_player</key>\n    <false/>", "<key>default_player</key>\n    <true/>");
+}
+
+// A save file that is there is whole: it reads as a complete save file.
+void ExpectWholeOrAbsent(const std::string& folder) {
+    const std::string path = folder + ZCPlayerList::kFileName;
+    if (folder.empty() || !fs::exists(path)) return;
+    std::vector<std::unique_ptr<gPlayer_Solitaire>> players;
+    std::wstring current;
+    std::string error;
+    EXPECT_TRUE(ZCPlayerList::ParseFile(path, players, current, error)) << error;
+    const std::string settings = folder + "game.plist";
+    if (fs::exists(settings)) {
+        std::ifstream in(settings);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(Has(text, "</root>")) << text;
+    }
+}
+
+struct FailureCase {
+    const char* name;
+    void (*alter)(GameCopy& copy);
+    int status;
+    const char* told;  // a piece of what the player is told
+};
+
+const FailureCase kFailures[] = {
+    {"NoShippedSettings", [](GameCopy& c) { c.Remove(kSettings); }, 1, "game.plist"},
+    {"UnknownEdition",
+     [](GameCopy& c) { c.Edit(kSettings, "<string>classic</string>", "<string>nosuch</string>"); }, 1,
+     "EDITION with name \"nosuch\" not found"},
+    {"NoLanguageFolder", [](GameCopy& c) { c.Edit(kSettings, "<string>en</string>", "<string>xx</string>"); }, 1,
+     "data/xx"},
+    {"RequiredFileMissing", [](GameCopy& c) { c.Remove("data/share/main/other shop_items.xml"); }, 255,
+     "data/share/main/other shop_items.xml"},
+    {"NoCursorDescription", [](GameCopy& c) { c.Remove("data/share/main/other gCursor.xml"); }, 1,
+     "gCursor.xml"},
+    {"TemplateCountersRejected",
+     [](GameCopy& c) {
+         c.Edit("data/share/main/other player.xml", "<integer>5</integer>", "<integer>5</integer><frob/>");
+     },
+     1, "profile template"},
+    {"NoWindowList", [](GameCopy& c) { c.Remove("data/share/main/other scenes.xml"); }, 255, "scenes.xml"},
+};
+
+void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
+
+class StartupFailure : public testing::TestWithParam<FailureCase> {};
+
+// Every damaged data set ends the real program by itself, with a message
+// naming what failed and a non-zero status: never a hang, never a crash.
+TEST_P(StartupFailure, EndsWithItsStatusAndSaysWhatFailed) {
+    GameCopy copy("solitaire");
+    GetParam().alter(copy);
+    const GameCopy::Result result = copy.Run({}, {}, 90);
+    EXPECT_FALSE(result.hung) << result.err;
+    EXPECT_EQ(result.signal, 0) << result.err;
+    EXPECT_EQ(result.status, GetParam().status) << result.err;
+    EXPECT_TRUE(Has(result.err, GetParam().told)) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Program, StartupFailure, testing::ValuesIn(kFailures),
+                         [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+// An entry of the resource list that cannot be mounted is skipped: the game
+// starts and runs.
+TEST(Startup, UnmountableResourceListEntryIsSkipped) {
+    GameCopy copy;
+    copy.Edit("data/share/main/other resource_list.xml", "<resource_list>",
+              "<resource_list>\n  <folder value=\"data/share/nosuch\"/>\n  <archive value=\"data/share/nosuch.zip\"/>");
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=5"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "probe: running")) << result.out << result.err;
+}
+
+// Every splash skipped by a press: the title backdrop comes up, the caption
+// is the edition's title in the game's language, and a normal close writes
+// the profiles and the user settings.
+TEST(Startup, NormalRunShowsTheTitleAndWritesBothSaveFiles) {
+    GameCopy copy;
+    copy.Replace(kEditions, DefaultPlayerOn());
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=30 shot_running=startup_title_backdrop"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "probe: running")) << result.out;
+    EXPECT_TRUE(Has(result.out, "probe: caption Zorvane Solitaire")) << result.out;
+    EXPECT_TRUE(Has(result.out, "probe: window window_background shown")) << result.out;
+    const std::string folder = copy.SaveFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_TRUE(fs::exists(folder + "game.plist"));
+    ASSERT_TRUE(fs::exists(folder + "players.save"));
+    std::vector<std::unique_ptr<gPlayer_Solitaire>> players;
+    std::wstring current;
+    std::string error;
+    ASSERT_TRUE(ZCPlayerList::ParseFile(folder + "players.save", players, current, error)) << error;
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(current, L"player");
+}
+
+TEST(Startup, CaptionInRussian) {
+    GameCopy copy;
+    copy.Edit(kSettings, "<string>en</string>", "<string>ru</string>");
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "probe: caption Пасьянс Зорвейн")) << result.out;
+}
+
+// A second start finds the saved profile and selects it.
+TEST(Startup, SecondStartSelectsTheSavedProfile) {
+    GameCopy copy;
+    copy.Replace(kEditions, DefaultPlayerOn());
+    ASSERT_EQ(copy.Run({}, {"ZOR_PROBE=skip run=3"}).status, 0);
+    const GameCopy::Result second = copy.Run({}, {"ZOR_PROBE=skip run=3"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    std::vector<std::unique_ptr<gPlayer_Solitaire>> players;
+    std::wstring current;
+    std::string error;
+    ASSERT_TRUE(ZCPlayerList::ParseFile(copy.SaveFolder() + "players.save", players, current, error));
+    EXPECT_EQ(players.size(), 1u);
+}
+
+// A close while the splashes are up ends with status 0 and leaves each save
+// file whole or absent, wherever the loading thread was.
+TEST(Startup, CloseDuringTheSplashesEndsWithZeroAndKeepsTheFilesWhole) {
+    for (const char* frame : {"1", "2", "4", "8"}) {
+        GameCopy copy;
+        copy.Replace(kEditions, DefaultPlayerOn());
+        const GameCopy::Result result = copy.Run({}, {std::string("ZOR_PROBE=close_loading=") + frame});
+        EXPECT_EQ(result.status, 0) << "close at frame " << frame << ": " << result.err;
+        EXPECT_FALSE(Has(result.out, "probe: running")) << result.out;
+        ExpectWholeOrAbsent(copy.SaveFolder());
+    }
+}
+
+// Focus lost silences both sound groups, focus gained brings them back at
+// 0.8 without a profile.
+TEST(Startup, PauseAndResumeWhileRunning) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip pause run=6"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const size_t paused = result.out.find("probe: volumes 0.00 0.00");
+    const size_t resumed = result.out.find("probe: volumes 0.80 0.80");
+    EXPECT_NE(paused, std::string::npos) << result.out;
+    EXPECT_NE(resumed, std::string::npos) << result.out;
+    EXPECT_LT(paused, resumed);
+}
+
+// The level given on the command line opens instead of the title.
+TEST(Startup, CommandLineLevelOpensThatLevel) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run({"-level", "Pack01/Level01.xml"}, {"ZOR_PROBE=skip run=30 shot_running=startup_level"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "probe: level loaded")) << result.out << result.err;
+    EXPECT_FALSE(Has(result.out, "probe: window window_background shown")) << result.out;
+}
+
+// A level that does not load shows the title, and says why on stderr.
+TEST(Startup, UnknownCommandLineLevelShowsTheTitle) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run({"-level", "Pack01/NoSuchLevel.xml"}, {"ZOR_PROBE=skip run=5"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "probe: window window_background shown")) << result.out;
+    EXPECT_TRUE(Has(result.err, "Pack01/NoSuchLevel.xml")) << result.err;
+    EXPECT_FALSE(Has(result.out, "probe: level loaded")) << result.out;
+}
+
+// At exit the edition's "url_file" and "exe_file" are opened from the
+// program's folder, and nothing is opened when they are empty.
+TEST(Startup, OpensTheEditionsFilesAtExitOnlyWhenSet) {
+    TempFolder tools;
+    const std::string log = tools.File("opened.txt");
+    const std::string opener = tools.Write("xdg-open", "#!/bin/sh\necho \"$1\" >> '" + log + "'\n");
+    fs::permissions(opener, fs::perms::owner_all);
+    const std::string path = "PATH=" + tools.Path().string() + ":" + std::string(getenv("PATH"));
+    {
+        GameCopy copy;
+        ASSERT_EQ(copy.Run({}, {"ZOR_PROBE=skip run=3", path}).status, 0);
+        EXPECT_FALSE(fs::exists(log));
+    }
+    GameCopy copy;
+    std::string editions = ClassicEdition("<key>url_file</key>\n    <string></string>",
+                                          "<key>url_file</key>\n    <string>site.url</string>");
+    editions = ClassicEdition("<key>exe_file</key>\n    <string></string>",
+                              "<key>exe_file</key>\n    <string>more.sh</string>", editions);
+    copy.Replace(kEditions, editions);
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3", path});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::ifstream in(log);
+    std::string first, second;
+    std::getline(in, first);
+    std::getline(in, second);
+    EXPECT_EQ(first, copy.ProgramFolder() + "site.url");
+    EXPECT_EQ(second, copy.ProgramFolder() + "more.sh");
+}
+
+// Read-back pictures of the start: the first splash fully shown, the same
+// splash half faded after a press, and the title backdrop.
+TEST(Startup, ReadBackSplashes) {
+    GameCopy copy;
+    const GameCopy::Result result =
+        copy.Run({}, {"ZOR_PROBE=shot_splash=startup_splash shot_half=startup_splash_half skip run=2"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Has(result.out, "startup_splash.png")) << result.out;
+    EXPECT_TRUE(Has(result.out, "startup_splash_half.png")) << result.out;
+}
+
+}  // namespace
