@@ -91,6 +91,7 @@ void Close() { FireCallback(OnQuitRequest); }
 
 int64_t gLoadingFrames = 0;
 bool gSplashShot = false;
+int64_t gSplashShotFrame = 0;
 bool gHalfSkipped = false;
 bool gHalfShot = false;
 
@@ -100,10 +101,12 @@ void OnLoadingFrame(const gcFrameInfo& info) {
     if (loading == nullptr) return;
     if (Has("shot_splash") && !gSplashShot && info.frame >= 3 && loading->GetSplashCount() > 0) {
         gSplashShot = true;
+        gSplashShotFrame = info.frame;
         Shot("shot_splash");
     }
     if (Has("shot_half") && !gHalfShot && loading->GetSplashCount() > 0) {
-        if (!gHalfSkipped && info.frame >= 3) {
+        // The press waits until the long frame of a picture just taken is over.
+        if (!gHalfSkipped && info.frame >= 3 && (!Has("shot_splash") || (gSplashShot && info.frame > gSplashShotFrame + 2))) {
             gHalfSkipped = true;
             FireCallback(OnKeyDown, 1);
         } else if (gHalfSkipped) {
