@@ -4,6 +4,7 @@
 #include <string>
 
 class gPlayer_Solitaire;
+class ZCPropertyValue;
 namespace ZOR {
 class gPlist;
 class G_TROPHY;
@@ -36,4 +37,11 @@ public:
     virtual void UpdateTrophyProgress() = 0;
     // Asks for an interstitial ad at a screen transition.
     virtual void ShowInterstitial(int32_t where, const char* placement) = 0;
+    // The shop item's property a link names ("store", the item and the
+    // property key, joined by full stops); null for any other text or an
+    // item or key the shop does not have.
+    virtual const ZCPropertyValue* ResolveStoreLink(const char* link) {
+        (void)link;
+        return nullptr;
+    }
 };

@@ -1,0 +1,10 @@
+#include "game/gameplay/hud/hud_special_count.h"
+
+#include "game/gameplay/cards/card.h"
+
+int CountSpecialCards(const gcCard* first, const gcCard* second) {
+    int count = 0;
+    if (first != nullptr && first->IsSpecial()) ++count;
+    if (second != nullptr && second->IsSpecial()) ++count;
+    return count;
+}

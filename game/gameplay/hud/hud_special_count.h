@@ -1,0 +1,7 @@
+#pragma once
+
+class gcCard;
+
+// The number of special (goal) cards among the given cards; a null card
+// counts as none.
+int CountSpecialCards(const gcCard* first, const gcCard* second = nullptr);
