@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer in its
-# own folder (build-asan), runs them all, then runs each fuzz target briefly
-# when clang is installed. Any failure or sanitizer report fails the run.
+# own folder (build-asan) and runs them all; then builds the tests that use
+# threads with ThreadSanitizer (build-tsan, scripts/test-tsan.sh) and runs
+# them; then runs each fuzz target briefly when clang is installed. Any
+# failure or sanitizer report fails the run.
 # Usage: scripts/test.sh [ctest arguments...], e.g. scripts/test.sh -R Delegate
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,8 +28,10 @@ cmake --build build-asan -j "$jobs"
 ctest_log=build-asan/ctest-summary.log
 ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 300 "$@" | tee "$ctest_log"
 
-# A filtered run is for one test; the fuzzers belong to the full run.
+# A filtered run is for one test; the thread checks and the fuzzers belong to
+# the full run.
 if [[ $# -gt 0 ]]; then exit 0; fi
+bash scripts/test-tsan.sh
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "test.sh: clang++ not found, fuzz targets skipped"
   exit 0

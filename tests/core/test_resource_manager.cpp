@@ -423,7 +423,11 @@ TEST_F(ResourceManager, LoadingThreadAndMainThreadAtOnce) {
     Write("shared/data.bin", "shared");
     ASSERT_EQ(manager.MountRepository(Repo("shared").c_str()), 1);
     std::atomic<bool> done{false};
+    // The loader starts once the main thread reads, so that the two overlap
+    // however the threads are scheduled.
+    std::atomic<bool> mainReads{false};
     std::thread loader([&] {
+        while (!mainReads) std::this_thread::yield();
         for (int round = 0; round < 20; ++round) {
             manager.MountRepository(Repo("many").c_str());
             for (int i = 0; i < 20; ++i) {
@@ -442,6 +446,7 @@ TEST_F(ResourceManager, LoadingThreadAndMainThreadAtOnce) {
         manager.Release(static_cast<const void*>(bytes));
         manager.Cleanup();
         ++reads;
+        mainReads = true;
     }
     loader.join();
     EXPECT_GT(reads, 0);

@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         gcCard* card = deck.CreateCard();
         card->Load(element);
         if (card->GetValue() < 0 || card->GetValue() > 51) __builtin_trap();
-        pointer = ZS_POINT(static_cast<int32_t>(info.position.x), static_cast<int32_t>(info.position.y));
+        // The pointer over the card when its place is on a screen at all.
+        const auto screen = [](float v) { return v > -4096.0f && v < 4096.0f ? static_cast<int32_t>(v) : 0; };
+        pointer = ZS_POINT(screen(info.position.x), screen(info.position.y));
         card->HitTest();
         card->OnClick(nullptr);
         gFlyProperty flight;

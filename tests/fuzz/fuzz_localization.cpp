@@ -29,7 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         table.TranslateWide(entry.key.c_str());
     }
-    if (table.Translate("no such key \x01") != "no such key \x01") __builtin_trap();
+    // A key the table lacks answers itself; the fuzzer can make the document
+    // hold this very key, so look first.
+    const std::string missing = "no such key \x01";
+    bool held = false;
+    for (const ZCLocalization::Entry& entry : table.GetEntries()) held = held || entry.key == missing;
+    if (!held && table.Translate(missing) != missing) __builtin_trap();
     table.TranslateWide(std::string("\xFF\xFE broken UTF-8 \xC3"));
     return 0;
 }

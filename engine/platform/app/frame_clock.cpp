@@ -2,7 +2,7 @@
 
 #include "engine/platform/app/system_clock.h"
 
-float gFrameDelta = 0.0f;
+ZCRelaxedFloat gFrameDelta{0.0f};
 ZCFrameClock* gFrameClock = nullptr;
 
 ZCFrameClock::ZCFrameClock() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "engine/platform/app/relaxed_float.h"
+
 // Measures the time between ticks with the engine's millisecond clock. The
 // application owns two: the global one, whose output is `gFrameDelta`, and the
 // one inside its update limiter.
@@ -16,7 +18,7 @@ public:
     // The latest tick's clock value in seconds.
     double GetTickSeconds() const;
 
-    float* output = nullptr;
+    ZCRelaxedFloat* output = nullptr;
     uint32_t start = 0;
     uint32_t lastTick = 0;
     uint32_t previous = 0;
@@ -26,8 +28,9 @@ public:
 };
 
 // Seconds of the current frame: written by the global frame clock (and by the
-// main loop before each render), read by every animation, bot, effect and sound.
-extern float gFrameDelta;
+// main loop before each render), read by every animation, bot, effect and
+// sound. The sound thread reads it too, hence atomic.
+extern ZCRelaxedFloat gFrameDelta;
 
 // The application's frame clock; null outside the application's lifetime.
 extern ZCFrameClock* gFrameClock;

@@ -6,8 +6,13 @@ namespace ZOR {
 
 ZC_LOADER::ZC_LOADER(LoadFunction function) : function(function) {}
 
-ZC_LOADER::~ZC_LOADER() {
-    if (thread != nullptr) thread->Wait();
+ZC_LOADER::~ZC_LOADER() { Wait(); }
+
+void ZC_LOADER::Wait() {
+    // Null on the loading thread before the main thread has stored the
+    // record: the loading thread never waits for itself anyway.
+    ZCThread* record = thread.load();
+    if (record != nullptr) record->Wait();
 }
 
 int32_t ZC_LOADER::ThreadBody(void* argument) {
@@ -16,8 +21,8 @@ int32_t ZC_LOADER::ThreadBody(void* argument) {
 }
 
 void ZC_LOADER::Start() {
-    if (thread != nullptr) return;
-    thread = StartThread(ThreadBody, this);
+    if (thread.load() != nullptr) return;
+    thread.store(StartThread(ThreadBody, this));
 }
 
 bool ZC_LOADER::IsDone() { return progress.load() >= 100; }
@@ -27,7 +32,8 @@ void ZC_LOADER::SetProgress(int32_t value) { progress.store(value); }
 int32_t ZC_LOADER::GetProgress() const { return progress.load(); }
 
 int32_t ZC_LOADER::GetThreadExitCode() const {
-    return thread != nullptr ? thread->GetExitCode() : 0;
+    const ZCThread* record = thread.load();
+    return record != nullptr ? record->GetExitCode() : 0;
 }
 
 }  // namespace ZOR

@@ -19,7 +19,9 @@ public:
 
     explicit ZC_LOADER(LoadFunction function);
     // Waits for the loading thread to end, so the function never runs on a
-    // deleted loader.
+    // freed loader. That comes too late for a derived screen, whose members
+    // are gone by then while its loading function may still use them: its
+    // destructor calls `Wait` first (or its owner does, before deleting it).
     virtual ~ZC_LOADER();
 
     ZC_LOADER(const ZC_LOADER&) = delete;
@@ -29,6 +31,9 @@ public:
     virtual void Start();
     // Progress has reached 100.
     virtual bool IsDone();
+    // Blocks until the loading function has returned; at once when it was
+    // never started, has ended, or when called from the loading thread.
+    void Wait();
     virtual void Render() = 0;
     virtual void Update() = 0;
 
@@ -46,7 +51,9 @@ protected:
     // Written by the loading thread and read by the main thread.
     std::atomic<int32_t> progress{0};
     LoadFunction function = nullptr;
-    ZCThread* thread = nullptr;
+    // Stored by the main thread once the loading thread already runs, and
+    // read by that thread too (`Wait`, `GetThreadExitCode`), hence atomic.
+    std::atomic<ZCThread*> thread{nullptr};
 
 private:
     // The thread's entry: runs the loading function on the loader.

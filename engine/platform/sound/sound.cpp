@@ -38,6 +38,7 @@ bool ChannelsPlayable(OggVorbis_File* decoder, int channels) {
 }  // namespace
 
 int ZCSound::sourcesInUse = 0;
+void (*ZCSound::wholeDecodeEnded)(ZCSound& sound) = nullptr;
 
 ZCSound::ZCSound() = default;
 
@@ -71,6 +72,16 @@ int ZCSound::Setup(const char* data, int size, int cntBuffers, bool wholeMode) {
         pcm.resize(static_cast<size_t>(pcmSize));
     }
 
+    // A whole sound is decoded before the sound lock is taken: set-up runs on
+    // the loading thread, and a decode of many seconds of PCM under the lock
+    // would hold up the sound thread's ticks and the main thread's plays. The
+    // sound is in no list yet, so nothing else can reach what is decoded.
+    long decoded = 0;
+    if (whole) {
+        decoded = Decode();
+        if (wholeDecodeEnded != nullptr) wholeDecodeEnded(*this);
+    }
+
     std::lock_guard<std::recursive_mutex> guard(SoundLock());
     context = alcGetCurrentContext();
     if (context != nullptr) CheckAlError();
@@ -80,7 +91,7 @@ int ZCSound::Setup(const char* data, int size, int cntBuffers, bool wholeMode) {
             alGenBuffers(1, &buffer2);
             CheckAlError();
         }
-        FillBuffer(buffer1);
+        Upload(buffer1, decoded);
         if (context != nullptr) CheckAlError();
     }
     return 1;
@@ -124,13 +135,15 @@ long ZCSound::Decode() {
 int ZCSound::FillBuffer(ALuint buffer) {
     if (decoder == nullptr) return 0;
     const long filled = Decode();
-    if (filled < 0) return static_cast<int>(filled);
-    if (context != nullptr) {
-        alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(filled), rate);
-        // An upload error is not acted on: the buffer then plays nothing.
-        alGetError();
-    }
+    Upload(buffer, filled);
     return static_cast<int>(filled);
+}
+
+void ZCSound::Upload(ALuint buffer, long filled) {
+    if (context == nullptr || filled < 0) return;
+    alBufferData(buffer, format, pcm.data(), static_cast<ALsizei>(filled), rate);
+    // An upload error is not acted on: the buffer then plays nothing.
+    alGetError();
 }
 
 void ZCSound::DeleteBuffers() {

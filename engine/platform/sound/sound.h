@@ -56,6 +56,11 @@ public:
     // the end of the data, or the decoder's negative error.
     int FillBuffer(ALuint buffer);
 
+    // Called, when set, on the thread that sets up a whole sound, once its
+    // decoding has ended and before the sound lock is taken to upload it.
+    // Tests use it to see where decoding happens; null otherwise.
+    static void (*wholeDecodeEnded)(ZCSound& sound);
+
     // Restarts a stream's source that ran dry before its data ended.
     void KeepPlaying();
 
@@ -107,5 +112,8 @@ private:
     void UpdateStream();
     // Decodes into the PCM buffer; the bytes decoded or a negative error.
     long Decode();
+    // Uploads the first `filled` PCM bytes to `buffer` (nothing without an
+    // audio context or after a decoder error).
+    void Upload(ALuint buffer, long filled);
     void DeleteBuffers();
 };

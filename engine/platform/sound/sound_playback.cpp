@@ -4,6 +4,8 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+
 #include "engine/platform/app/frame_clock.h"
 #include "engine/platform/sound/sound_lock.h"
 
@@ -109,27 +111,34 @@ void ZCSound::Update() {
     UpdateStream();
 }
 
-// At most one buffer is refilled per tick. Once the decoder has reached the
-// end nothing more is queued, and the sound counts as playing until the
-// source has played everything it holds.
+// At most one buffer is refilled per tick while the source plays. Once the
+// decoder has reached the end nothing more is queued, and the sound counts as
+// playing until the source has played everything it holds.
+//
+// A source that ran dry (its ticks came too late) has stopped with every
+// buffer processed, and a restarted source plays its queue from the head:
+// refilling only one buffer would leave one already heard in front of it.
+// So a dry source gives back every processed buffer, each is refilled, and
+// the source restarts on fresh sound only.
 void ZCSound::UpdateStream() {
     ALint processed = 0;
     alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
     if (CheckAlError()) return;
-    if (processed > 0) {
+    const bool ranDry = processed > 0 && SourceState(source) != AL_PLAYING;
+    const ALint givenBack = ranDry ? processed : std::min<ALint>(processed, 1);
+    for (ALint i = 0; i < givenBack; ++i) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source, 1, &buffer);
         if (CheckAlError()) return;
-        if (!draining) {
-            const int filled = FillBuffer(buffer);
-            if (filled > 0) {
-                alSourceQueueBuffers(source, 1, &buffer);
-                if (CheckAlError()) return;
-            } else if (filled == 0) {
-                draining = true;
-            }
-            // A decoder error keeps the buffer out of the queue for good.
+        if (draining) continue;
+        const int filled = FillBuffer(buffer);
+        if (filled > 0) {
+            alSourceQueueBuffers(source, 1, &buffer);
+            if (CheckAlError()) return;
+        } else if (filled == 0) {
+            draining = true;
         }
+        // A decoder error keeps the buffer out of the queue for good.
     }
     ALint queued = 0;
     alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
@@ -139,7 +148,15 @@ void ZCSound::UpdateStream() {
         Stop();
         return;
     }
-    if (!draining) KeepPlaying();
+    if (ranDry) {
+        // At once, also on the stream's first tick and when the end of the
+        // data came with the fresh buffers: a stopped source counts every
+        // buffer as processed, so the next tick would throw them away unheard.
+        alSourcePlay(source);
+        if (CheckAlError()) return;
+    } else if (!draining) {
+        KeepPlaying();
+    }
     playTime += gFrameDelta;
 }
 

@@ -10,7 +10,7 @@ namespace {
 TEST(FrameClock, TickMeasuresSincePreviousTick) {
     test::FakeClock clock(5000);
     ZCFrameClock frame;
-    float out = -1.0f;
+    ZCRelaxedFloat out{-1.0f};
     frame.output = &out;
     EXPECT_EQ(frame.start, 5000u);
 

@@ -3,10 +3,13 @@
 // (test::RanInOwnProcess), since OpenAL reads its settings once per process.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <ostream>
 #include <string>
 
+#include "engine/platform/app/frame_clock.h"
 #include "engine/platform/sound/sound.h"
+#include "engine/platform/sound/sound_lock.h"
 #include "engine/platform/sound/sound_system.h"
 #include "platform/support/ogg_fixtures.h"
 #include "platform/support/sound_fixtures.h"
@@ -162,5 +165,69 @@ TEST(SoundCaptureControl, RestartPlaysAgainFromTheBeginning) {
     });
     ExpectHeardFor(heard, 2.0);
 }
+
+// A stream whose source runs dry, because no tick came while it played both
+// of its buffers, goes on where it left off once ticks come again: what was
+// already heard is not heard a second time, and nothing is skipped. The
+// ticks are held up by holding the sound lock, before the stream's first
+// tick or after it has been ticked for a while.
+struct DryCase {
+    const char* name;
+    double mixedBeforeStall;  // seconds of the stream ticked before the stall
+};
+
+void PrintTo(const DryCase& c, std::ostream* out) { *out << c.name; }
+
+class StreamRunningDry : public ::testing::TestWithParam<DryCase> {};
+
+TEST_P(StreamRunningDry, GoesOnWithoutRepeatingWhatWasHeard) {
+    if (test::RanInOwnProcess()) return;
+    const DryCase& c = GetParam();
+    constexpr double kSeconds = 2.0;
+    // The frame time of a running game: the play time a stream counts.
+    gFrameDelta = 1.0f / 60.0f;
+    test::WaveCapture capture;
+    const std::string ogg = test::MakeToneOgg(2, kSeconds);
+    {
+        ZCSoundSystem system;
+        ASSERT_EQ(system.Init(), 1);
+        ZCSound* sound = system.CreateSound(ogg.data(), static_cast<int>(ogg.size()), 1, false);
+        ASSERT_NE(sound, nullptr);
+        {
+            test::SoundThread thread(system);
+            std::unique_lock<std::recursive_mutex> stall(SoundLock(), std::defer_lock);
+            if (c.mixedBeforeStall == 0.0) stall.lock();
+            const test::MixedSpan started = test::MixedAround(system.device, [&] { sound->Play(); });
+            if (c.mixedBeforeStall > 0.0) {
+                test::WaitUntilMixed(system.device, started.after + c.mixedBeforeStall);
+                stall.lock();
+            }
+            // Two buffers of 48000 bytes hold about 0.54 s: with no tick for
+            // 0.9 s the source plays them out and stops.
+            test::WaitUntilMixed(system.device, test::MixedSeconds(system.device) + 0.9);
+            ALint state = AL_PLAYING;
+            alGetSourcei(sound->source, AL_SOURCE_STATE, &state);
+            EXPECT_EQ(state, AL_STOPPED) << "the source should have run dry";
+            stall.unlock();
+            test::WaitUntilStopped(*sound, kSeconds + kStopWaitLimit);
+            test::WaitUntilMixed(system.device, test::MixedSeconds(system.device) + 0.3);
+        }
+        EXPECT_FALSE(test::IsPlaying(*sound));
+        EXPECT_EQ(system.RemoveSound(sound), 1);
+        system.Shutdown();
+    }
+    gFrameDelta = 0.0f;
+    ASSERT_TRUE(capture.Read());
+    // Heard in two pieces with a pause between them, once in all.
+    const double first = capture.FirstSound();
+    ASSERT_GE(first, 0.0) << "nothing was heard";
+    EXPECT_FALSE(capture.SoundsThroughout(first, capture.LastSound()));
+    EXPECT_NEAR(capture.LoudSeconds(), kSeconds, kLengthTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, StreamRunningDry,
+    ::testing::Values(DryCase{"BeforeItsFirstTick", 0.0}, DryCase{"AfterPlayingAWhile", 0.3}),
+    [](const ::testing::TestParamInfo<DryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

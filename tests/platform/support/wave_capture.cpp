@@ -121,6 +121,14 @@ double WaveCapture::LastSound() const {
     return -1.0;
 }
 
+double WaveCapture::LoudSeconds() const {
+    size_t loud = 0;
+    for (size_t w = 0; w < Windows(); ++w) {
+        if (Loud(w)) ++loud;
+    }
+    return static_cast<double>(loud) * kWindowSeconds;
+}
+
 bool WaveCapture::SoundsThroughout(double from, double to) const {
     for (double t = from; t + kWindowSeconds <= to; t += kWindowSeconds) {
         if (Level(t) <= kQuiet) return false;

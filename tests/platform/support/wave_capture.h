@@ -59,6 +59,9 @@ public:
     // both -1 when everything is quiet.
     double FirstSound() const;
     double LastSound() const;
+    // Seconds of all windows louder than kQuiet, wherever they lie: how
+    // long something was heard, pauses left out.
+    double LoudSeconds() const;
     // Whether every window between the two times is louder / quieter than
     // kQuiet.
     bool SoundsThroughout(double from, double to) const;
