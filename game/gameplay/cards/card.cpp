@@ -125,6 +125,7 @@ void gcCard::SetValue(int v) {
 
 void gcCard::MakeJoker() {
     info_.joker = true;
+    jokerRefunded_ = false;
     RefreshValue();
 }
 

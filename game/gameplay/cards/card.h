@@ -69,8 +69,13 @@ public:
 
     // The value becomes the assigned value when the card has one, else v.
     void SetValue(int v);
+    // Makes the card a joker and clears the refund mark.
     void MakeJoker();
     void ClearJoker();
+    // Set when a shuffle reverted the joker and gave it back to the player,
+    // so that undoing the joker's use does not give it back a second time.
+    void MarkJokerRefunded() { jokerRefunded_ = true; }
+    bool IsJokerRefunded() const { return jokerRefunded_; }
     void MarkBonus();
     // Removed; selected, touched and joker off; then the deck hears of it.
     void MarkRemoved();
@@ -161,5 +166,6 @@ private:
     // While the flights are ticked (or one begins) a stop cancels them
     // rather than deleting them, so that no flight is deleted while it runs.
     bool tickingFlights_ = false;
+    bool jokerRefunded_ = false;
     std::vector<Flight*> liveFlights_;
 };

@@ -123,6 +123,7 @@ void gcDeck::ApplyValues(const std::vector<int>& values, const std::vector<gcCar
             if (player != nullptr) {
                 player->AddCounter("player_joker_amount", 1);
                 player->SubtractCounter("player_joker_counter", 1);
+                card->MarkJokerRefunded();
             }
         }
         card->SetValue(values[i]);

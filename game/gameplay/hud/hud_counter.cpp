@@ -47,12 +47,13 @@ void gcHUD_Counter::ClearQueue() {
 }
 
 void gcHUD_Counter::OnPropertyChanged(const char* name, const ZOR::gPlist* list) {
-    if (!IsShown() || properties.Get("effect_link").GetString() != name) return;
+    if (properties.Get("effect_link").GetString() != name) return;
     const int32_t value = list != nullptr ? list->GetInt(name) : 0;
     // In 64 bits: a fall from a large positive to a large negative value is
-    // no rise.
+    // no rise. A hidden panel floats nothing but still follows the value, so
+    // that its first text once shown is the gain of that change alone.
     const int64_t gain = static_cast<int64_t>(value) - lastValue;
-    if (gain > 0 && label != nullptr && lastValue != 0 && value != 0) {
+    if (IsShown() && gain > 0 && label != nullptr && lastValue != 0 && value != 0) {
         QueueText(textFormat.FormatInt(static_cast<int32_t>(gain)));
     }
     lastValue = value;

@@ -27,6 +27,13 @@ gcHUD_LevelProgress::gcHUD_LevelProgress() {
               }));
 }
 
+uint32_t gcHUD_LevelProgress::FadedColour(uint32_t argb) const {
+    // The count fades with the panel's widgets.
+    const float alpha = guiTree->GetRoot()->GetAlpha();
+    const float faded = static_cast<float>(argb >> 24) * (alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha);
+    return (static_cast<uint32_t>(faded + 0.5f) << 24) | (argb & 0x00FFFFFFu);
+}
+
 void gcHUD_LevelProgress::BindAnchor(const pugi::xml_node&) {
     ZOR::ZC_GUI_OBJECT* widget = FindWidget(2);
     anchor = widget != nullptr && widget->GetType() == ZOR::GUI_TYPE_IMAGE ? widget : nullptr;
@@ -78,6 +85,6 @@ void gcHUD_LevelProgress::Draw() {
         y = global.position.y;
     }
     scoreFont.font->SetHotSpot(scoreFont.hotSpot);
-    scoreFont.font->SetColor(scoreFont.color);
+    scoreFont.font->SetColor(FadedColour(scoreFont.color));
     scoreFont.font->DrawFormat(x, y, L"%i", static_cast<int>(count));
 }

@@ -28,6 +28,13 @@ gcHUD_LevelProgress_Bowling::gcHUD_LevelProgress_Bowling() {
               }));
 }
 
+uint32_t gcHUD_LevelProgress_Bowling::FadedColour(uint32_t argb) const {
+    // The count fades with the panel's widgets.
+    const float alpha = guiTree->GetRoot()->GetAlpha();
+    const float faded = static_cast<float>(argb >> 24) * (alpha < 0.0f ? 0.0f : alpha > 1.0f ? 1.0f : alpha);
+    return (static_cast<uint32_t>(faded + 0.5f) << 24) | (argb & 0x00FFFFFFu);
+}
+
 void gcHUD_LevelProgress_Bowling::BindBoxImage(const pugi::xml_node&) {
     ZOR::ZC_GUI_OBJECT* widget = FindWidget(2);
     boxImage = widget != nullptr && widget->GetType() == ZOR::GUI_TYPE_IMAGE ? widget : nullptr;
@@ -98,7 +105,7 @@ void gcHUD_LevelProgress_Bowling::Draw() {
         boxImage->DrawTree();
         if (scoreFont.HasFont() && static_cast<size_t>(i) < rolls.size()) {
             scoreFont.font->SetHotSpot(scoreFont.hotSpot);
-            scoreFont.font->SetColor(scoreFont.color);
+            scoreFont.font->SetColor(FadedColour(scoreFont.color));
             scoreFont.font->DrawFormat(global.position.x + boxStep.x * fi, global.position.y + boxStep.y * fi, L"%i",
                                        static_cast<int>(rolls[static_cast<size_t>(i)]));
         }

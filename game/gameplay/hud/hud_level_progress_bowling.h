@@ -49,6 +49,8 @@ public:
     ZOR::G_ANIMATION* GetAnimation() const { return animation; }
 
 private:
+    // The font colour with its alpha scaled by the panel's fade.
+    uint32_t FadedColour(uint32_t argb) const;
     void ShowTotal();
 
     std::vector<int32_t> rolls{0};

@@ -42,13 +42,22 @@ void HudFixture::SetUp() {
     WriteStrip("bar.png", 100, 20, {0xFF263241u, 0xFFF2C14Eu});
     CopyFromDataSet("share/font/font_small.xml", folder);
     CopyFromDataSet("share/font/font_small.png", folder);
+    WriteResources();
     MountImages();
+    FreshHub();
+}
+
+void HudFixture::FreshHub() {
+    panels.clear();
+    const bool playing = gcApp::Instance().GetPlayer() == &player;
+    scope.reset();
     scope = std::make_unique<HubScope>();
     gcAppServices services = gcApp::Instance().GetServices();
     services.game = &game;
     gcApp::Instance().SetServices(services);
     level.SetChangeCallback(&scope->hub, &SendChange);
     gcHUD_Base::SetLevelProperties(&level);
+    if (playing) UsePlayer();
 }
 
 void HudFixture::TearDown() {

@@ -38,6 +38,8 @@ class HudFixture : public WidgetFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Writes the test's own files into the folder before it is mounted.
+    virtual void WriteResources() {}
 
     // The panel the factory makes from the description (null when none),
     // owned by the fixture.
@@ -47,6 +49,9 @@ protected:
         return dynamic_cast<T*>(Make(xml));
     }
 
+    // Drops the panels and puts a new hub in place of the old one (the
+    // profile stays current when it was).
+    void FreshHub();
     // The profile becomes current; its counter changes are sent on the hub.
     void UsePlayer();
     void SetCounter(const char* key, int32_t value) { player.SetCounter(key, value); }

@@ -163,6 +163,19 @@ TEST(ShippedShop, AnnotationsAndImagesExist) {
         EXPECT_TRUE(all[i]->IsEndless() || all[i]->GetValue() > 0);
     }
     EXPECT_GE(all.size(), 10u);
+
+    // The slots trophy is within what the shop sells.
+    int32_t slots = 0;
+    for (const ZCStoreItem* item : all)
+        if (item->GetName() == "player_slots_amount" && item->GetValue() > slots) slots = item->GetValue();
+    pugi::xml_document* document = resources.Manager().GetXml("data/share/main/other trophies.xml");
+    ASSERT_NE(document, nullptr);
+    ZCTrophyManager trophies;
+    ASSERT_TRUE(trophies.Load(document->document_element()));
+    resources.Manager().Release("data/share/main/other trophies.xml");
+    ASSERT_NE(trophies.Find("trophy_slots"), nullptr);
+    EXPECT_LE(trophies.Find("trophy_slots")->GetConditions()[0].intTarget, slots);
+    EXPECT_GT(trophies.Find("trophy_slots")->GetConditions()[0].intTarget, 2);  // more than a new profile's
     DestroyStoreItems(items);
 }
 
