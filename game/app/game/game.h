@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/graphics/cursor.h"
+#include "game/app/game/ad_service.h"
 #include "game/app/game/game_hooks.h"
 #include "game/app/game/level_control.h"
 #include "game/services/ads/ad_delegate.h"
@@ -147,6 +148,9 @@ public:
     void PrepareVideoAd();
     void PostLeaderboardScores() override;
 
+    // Where the ad requests go (the ad manager unless set; not owned).
+    void SetAdService(gcAdService* service) { ads_ = service != nullptr ? service : &gcAdService::Default(); }
+
     const std::vector<int32_t>& GetInterstitialQueue() const { return interstitialQueue_; }
     const std::vector<int32_t>& GetBannerQueue() const { return bannerQueue_; }
 
@@ -182,6 +186,7 @@ private:
     std::vector<int32_t> interstitialQueue_;
     std::vector<int32_t> bannerQueue_;
     gcGameHooks hooks_;
+    gcAdService* ads_ = &gcAdService::Default();
     std::thread::id mainThread_;
     std::atomic<unsigned> deferred_{0};
 
