@@ -27,6 +27,16 @@ void OnPairRestoredEvent(void* g, gcCard*, gcCard*) { static_cast<gcGameplay*>(g
 void OnChainReturnedEvent(void* g, gcCard*) { static_cast<gcGameplay*>(g)->UndoScore(); }
 void OnLevelStartedEvent(void* g) { static_cast<gcGameplay*>(g)->OnLevelStarted(); }
 void OnBonusEarnedEvent(void* g, unsigned int value) { static_cast<gcGameplay*>(g)->AddBonusMoney(value); }
+void OnStockEmptyEvent(void* g) { static_cast<gcGameplay*>(g)->OnStockEmpty(); }
+void OnLevelClearedEvent(void* g) { static_cast<gcGameplay*>(g)->OnLevelCleared(); }
+void OnNextLevelEvent(void* g) { static_cast<gcGameplay*>(g)->OnNextLevel(); }
+void OnPropertyChangedEvent(void* g, const char* name, const ZOR::gPlist* list) {
+    static_cast<gcGameplay*>(g)->CheckPropertyTrophies(name, list);
+}
+void OnStockDealStartedEvent(void* g) { static_cast<gcGameplay*>(g)->ShowMissedMatchHint(); }
+void OnStepStartedEvent(void* g, ZCTutorialStep* step) { static_cast<gcGameplay*>(g)->OnTutorialStepStarted(step); }
+void OnStepClosedEvent(void* g, ZCTutorialStep* step) { static_cast<gcGameplay*>(g)->OnTutorialStepClosed(step); }
+void OnTutorialFinishedEvent(void* g) { static_cast<gcGameplay*>(g)->OnTutorialFinished(); }
 
 std::wstring Localized(const char* key) {
     if (ZCLocalization* strings = gcApp::Instance().GetStrings()) return strings->TranslateWide(key);
@@ -35,7 +45,9 @@ std::wstring Localized(const char* key) {
 
 }  // namespace
 
-gcGameplay::gcGameplay(gcCardSheet* sheet) : board_(sheet) {
+gcGameplay::gcGameplay(gcCardSheet* sheet, intptr_t triggerUser, ZCWindowManager::EventCallback trigger)
+    : board_(sheet) {
+    windows_.SetupGameplayWindows(&levelProperties_, triggerUser, trigger);
     LoadGameprocessSettings();
     Subscribe(GAME_EVENT_CARD_SELECTED, Closure<void(gcCard*)>{this, &OnCardSelectedEvent});
     Subscribe(GAME_EVENT_PAIR_MATCHED, Closure<void(gcCard*, gcCard*)>{this, &OnPairMatchedEvent});
@@ -47,8 +59,18 @@ gcGameplay::gcGameplay(gcCardSheet* sheet) : board_(sheet) {
     // A chain move's undo takes its points back like a pair's: every other
     // listener undoes the move, and undos must not farm points.
     Subscribe(GAME_EVENT_CHAIN_CARD_RETURNED, Closure<void(gcCard*)>{this, &OnChainReturnedEvent});
+    Subscribe(GAME_EVENT_STOCK_EMPTY, Closure<void()>{this, &OnStockEmptyEvent});
+    Subscribe(GAME_EVENT_LEVEL_CLEARED, Closure<void()>{this, &OnLevelClearedEvent});
     Subscribe(GAME_EVENT_LEVEL_STARTED, Closure<void()>{this, &OnLevelStartedEvent});
+    Subscribe(GAME_EVENT_NEXT_LEVEL, Closure<void()>{this, &OnNextLevelEvent});
+    Subscribe(GAME_EVENT_PROPERTY_CHANGED, Closure<void(const char*, const ZOR::gPlist*)>{this, &OnPropertyChangedEvent});
+    Subscribe(GAME_EVENT_STOCK_DEAL_STARTED, Closure<void()>{this, &OnStockDealStartedEvent});
     Subscribe(GAME_EVENT_BONUS_EARNED, Closure<void(unsigned int)>{this, &OnBonusEarnedEvent});
+    Subscribe(GAME_EVENT_TUTORIAL_STEP_STARTED, Closure<void(ZCTutorialStep*)>{this, &OnStepStartedEvent});
+    Subscribe(GAME_EVENT_TUTORIAL_STEP_CLOSED, Closure<void(ZCTutorialStep*)>{this, &OnStepClosedEvent});
+    Subscribe(GAME_EVENT_TUTORIAL_FINISHED, Closure<void()>{this, &OnTutorialFinishedEvent});
+    // The board joined in its own constructor (after its deck and pile set),
+    // so those handle a shared event first.
     if (gListenerList* hub = gcApp::Instance().GetListeners()) hub->AddListener(this);
     // The multiplier's starting values, before changes are reported: the
     // first refresh then sees no rise.
@@ -101,8 +123,10 @@ void gcGameplay::ReadGameprocessSettings(const pugi::xml_node& root) {
 }
 
 void gcGameplay::Update() {
+    if (pauseCounter_ >= 1) return;
     board_.Update();
     RunPendingAutoFinish();
+    if (ZCWindowManager* windows = windows_.GetManager()) windows->Update();
     if (multiplier_.Tick()) RefreshMultiplier();
 }
 
@@ -133,7 +157,18 @@ void gcGameplay::OnLevelStarted() {
     history_.Clear();
     multiplier_.Reset();
     autoFinishPending_ = false;
+    levelEnded_ = false;
     RefreshMultiplier();
+}
+
+void gcGameplay::ShowMissedMatchHint() {
+    for (gcCard* top : board_.GetPileSet().CollectSlotTops()) {
+        if (top == nullptr) continue;
+        if (gcCard* match = board_.FindFreeMatch(top)) {
+            match->Shake();
+            return;
+        }
+    }
 }
 
 void gcGameplay::OnCommandExecuted(ZICommandBase*) {
