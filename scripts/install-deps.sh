@@ -11,11 +11,11 @@ run_packages=(
   libopenal-dev libvorbis-dev libogg-dev
   libminizip-dev zlib1g-dev liblzo2-dev
   libpugixml-dev libboost-dev libstb-dev
-  libfreetype-dev fonts-dejavu-core vorbis-tools sox
+  libfreetype-dev fonts-dejavu-core vorbis-tools sox zip
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  zip unzip xauth
+  unzip xauth
   clang libclang-rt-14-dev
   libplist-dev
 )

@@ -4,6 +4,7 @@
 // ("test-images/ShippedHud.*.png").
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -175,8 +176,8 @@ protected:
     gcGameplayWindows windows;
 };
 
-// The names of every "sound" of the HUD descriptions and every effect of
-// the bonus bars are in the data set.
+// The names of every "sound" of the HUD descriptions, every effect of the
+// bonus bars and every shop item of a store link are in the data set.
 TEST_F(ShippedHud, SoundsAndEffectsTheHudNamesAreShipped) {
     std::set<std::string> sounds, effects;
     pugi::xml_document soundList, fxList;
@@ -194,6 +195,9 @@ TEST_F(ShippedHud, SoundsAndEffectsTheHudNamesAreShipped) {
         EXPECT_TRUE(sounds.count(name)) << name;
     }
     for (const char* name : {"pair_font", "pair_sprite", "particle_win"}) EXPECT_TRUE(effects.count(name)) << name;
+    pugi::xml_document shop;
+    ASSERT_TRUE(shop.load_file(Staged("share/main/other/shop_items.xml").c_str()));
+    int storeLinks = 0;
     for (const char* list : {"gameplay_windows.xml", "gameplay_windows_bowling.xml"}) {
         pugi::xml_document windowList;
         ASSERT_TRUE(windowList.load_file(Staged(std::string("share/main/other/") + list).c_str())) << list;
@@ -210,8 +214,24 @@ TEST_F(ShippedHud, SoundsAndEffectsTheHudNamesAreShipped) {
                     EXPECT_TRUE(effects.count(item.attribute("value").value())) << file;
                 }
             }
+            // A store link names an item of the shop and one of its attributes.
+            for (pugi::xml_node element : description.document_element().child("settings").child("elements").children()) {
+                for (pugi::xml_node rule : element.children()) {
+                    const std::string value = rule.attribute("value").value();
+                    if (std::string(rule.attribute("key").value()) != "link" || value.compare(0, 6, "store.") != 0) {
+                        continue;
+                    }
+                    const size_t dot = value.find('.', 6);
+                    ASSERT_NE(dot, std::string::npos) << value;
+                    const pugi::xml_node shopItem = shop.document_element().find_child_by_attribute(
+                        "item", "name", value.substr(6, dot - 6).c_str());
+                    EXPECT_TRUE(shopItem && shopItem.attribute(value.substr(dot + 1).c_str())) << value;
+                    ++storeLinks;
+                }
+            }
         }
     }
+    EXPECT_EQ(storeLinks, 2);  // the joker's price, in both lists
 }
 
 TEST_F(ShippedHud, ClassicHudFollowsTheLevelAndKeepsToTheTopBar) {
@@ -225,6 +245,7 @@ TEST_F(ShippedHud, ClassicHudFollowsTheLevelAndKeepsToTheTopBar) {
     auto* coins = dynamic_cast<gcHUD_Counter*>(hud->FindWindow("hud_coins"));
     ASSERT_TRUE(base && progress && bonus && multiplier && coins);
     EXPECT_TRUE(progress->GetScoreFont().HasFont());
+    EXPECT_NE(std::find(game.calls.begin(), game.calls.end(), "link store.player_joker_amount.price"), game.calls.end());
     PlayALittle("Level 3", "Green Meadow");
 
     ZCGuiTree* tree = base->GetGuiTree();
