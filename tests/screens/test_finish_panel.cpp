@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "game/screens/level/finish_panel.h"
 #include "game/services/app/game_app.h"
 #include "game/services/catalogue/level_manager.h"
+#include "game/services/players/player_solitaire.h"
+#include "support/file_system_root.h"
 #include "screens/support/screens_fixture.h"
 
 namespace test {
@@ -22,15 +26,39 @@ protected:
         ScreensFixture::SetUp();
         panel = WindowAs<SG_FINISH_PANEL>("gameplay_finish");
         ASSERT_NE(panel, nullptr);
-        levels.SetCurrentLevel(4);
+        levels = std::make_unique<gLevelManager>();
+        levels->SetCurrentLevel(4);
         gcAppServices services = gcApp::Instance().GetServices();
-        services.levelManager = &levels;
+        services.levelManager = levels.get();
         gcApp::Instance().SetServices(services);
     }
     void TearDown() override {
         delete gCommandLine;
         gCommandLine = nullptr;
+        // The catalogue unmounts its packs from the resource manager.
+        levels.reset();
+        gcApp::Instance().SetPlayer(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(FileSystemInTempRoot()->GetResourceFolder() + "Pack01", ignored);
         ScreensFixture::TearDown();
+    }
+    // A pack of two levels that the player has opened without scoring yet,
+    // and the level of that index current.
+    void UsePack(int32_t scoreToWin, int32_t level) {
+        const std::string folder = FileSystemInTempRoot()->GetResourceFolder() + "Pack01";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder + "/Description.xml")
+            << "<?xml version=\"1.0\"?><description><resource_list/><pack name=\"pack_one\" score_2_win=\""
+            << scoreToWin << "\" size=\"224 168\"><levels cols=\"5\" rows=\"2\">"
+            << "<level file=\"Level01.xml\"/><level file=\"Level02.xml\"/></levels></pack></description>";
+        for (const char* name : {"/Level01.xml", "/Level02.xml"})
+            std::ofstream(folder + name) << "<level><header isSpecial=\"true\"/><card isSpecial=\"true\"/></level>";
+        levels->LoadPacks();
+        ASSERT_NE(levels->FindPack("pack_one"), nullptr);
+        levels->SetCurrentPackName("pack_one");
+        levels->SetCurrentLevel(level);
+        player.OpenPack("pack_one", PACKS_EASY);
+        gcApp::Instance().SetPlayer(&player);
     }
 
     std::wstring Text(int id) const {
@@ -48,7 +76,8 @@ protected:
         Settle();
     }
 
-    gLevelManager levels;
+    std::unique_ptr<gLevelManager> levels;
+    gPlayer_Solitaire player;
     SG_FINISH_PANEL* panel = nullptr;
 };
 
@@ -66,7 +95,7 @@ TEST_F(FinishPanel, FormatsItsLabelsFromTheirTextsAsLoadedEachTime) {
     EXPECT_EQ(Text(5), L"Level 5");
     EXPECT_EQ(Text(6), L"Score: X 9/");
     EXPECT_EQ(Text(7), L"Best: X X");
-    levels.SetCurrentLevel(5);
+    levels->SetCurrentLevel(5);
     panel->SetResultTexts(L"7-", L"X X X");
     EXPECT_EQ(Text(5), L"Level 6");
     EXPECT_EQ(Text(6), L"Score: 7-");
@@ -83,6 +112,30 @@ TEST_F(FinishPanel, WithoutACurrentPackNextIsAllowedAndNothingIsMissing) {
     EXPECT_NE(Button(1)->GetState(), ZOR::ZC_GUI_BUTTON5::DISABLED);
     EXPECT_FALSE(LabelVisible(8));
     EXPECT_EQ(game.blocks, 1);
+}
+
+TEST_F(FinishPanel, OnAPacksLastLevelMissingPointsKeepNextDisabled) {
+    UsePack(120, 1);
+    ShowPanel();
+    EXPECT_FALSE(Button(1)->IsEnabled());
+    EXPECT_EQ(Button(1)->GetState(), ZOR::ZC_GUI_BUTTON5::DISABLED);
+    EXPECT_TRUE(LabelVisible(8));
+    EXPECT_EQ(Text(8), L"120 more points open the next pack");
+    Snapshot("screens_finish_panel_missing");
+}
+
+TEST_F(FinishPanel, OnAPacksLastLevelWithTheWinScoreReachedNextIsAllowed) {
+    UsePack(0, 1);
+    ShowPanel();
+    EXPECT_TRUE(Button(1)->IsEnabled());
+    EXPECT_FALSE(LabelVisible(8));
+}
+
+TEST_F(FinishPanel, BeforeAPacksLastLevelNextIsAllowedWhateverTheScore) {
+    UsePack(120, 0);
+    ShowPanel();
+    EXPECT_TRUE(Button(1)->IsEnabled());
+    EXPECT_FALSE(LabelVisible(8));
 }
 
 TEST_F(FinishPanel, EachButtonSendsItsCommandsWhenThePanelHasHidden) {
