@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/graphics/cursor.h"
+#include "game/app/game/ad_service.h"
 #include "game/app/game/game_hooks.h"
 #include "game/app/game/level_control.h"
+#include "game/gameplay/tutorial/tutorial_object.h"
 #include "game/services/ads/ad_delegate.h"
 #include "game/services/app/game_interface.h"
 #include "game/services/gamecenter/game_center_delegate.h"
@@ -147,6 +149,9 @@ public:
     void PrepareVideoAd();
     void PostLeaderboardScores() override;
 
+    // Where the ad requests go (the ad manager unless set; not owned).
+    void SetAdService(gcAdService* service) { ads_ = service != nullptr ? service : &gcAdService::Default(); }
+
     const std::vector<int32_t>& GetInterstitialQueue() const { return interstitialQueue_; }
     const std::vector<int32_t>& GetBannerQueue() const { return bannerQueue_; }
 
@@ -159,6 +164,7 @@ public:
     gPlayer_Solitaire& GetTemplate() { return template_; }
     gCursor& GetCursor() { return cursor_; }
     gcCardSheet* GetCardSheet() const { return cardSheet_.get(); }
+    gcTutorialObject& GetTutorialObject() { return tutorialObject_; }
 
     // The change callback of the current profile's counters and of the
     // level's properties.
@@ -174,6 +180,7 @@ private:
     gPlayer_Solitaire template_;
     gCursor cursor_;
     ZCStoreItemList shopItems_;
+    gcTutorialObject tutorialObject_;
     std::unique_ptr<gcCardSheet> cardSheet_;
     std::unique_ptr<gcLevelControl> gameplay_;
     ZCWindowManager* windows_ = nullptr;
@@ -182,6 +189,7 @@ private:
     std::vector<int32_t> interstitialQueue_;
     std::vector<int32_t> bannerQueue_;
     gcGameHooks hooks_;
+    gcAdService* ads_ = &gcAdService::Default();
     std::thread::id mainThread_;
     std::atomic<unsigned> deferred_{0};
 

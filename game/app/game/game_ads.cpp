@@ -26,8 +26,7 @@ void Shuffle(std::vector<int32_t>& queue) {
 }
 
 // Takes ids off the end until one provider shows the ad.
-void ShowFromQueue(std::vector<int32_t>& queue, int32_t kind, const std::string& placement) {
-    ZCAdManager& ads = ZCAdManager::Instance();
+void ShowFromQueue(gcAdService& ads, std::vector<int32_t>& queue, int32_t kind, const std::string& placement) {
     while (!queue.empty()) {
         const int32_t id = queue.back();
         queue.pop_back();
@@ -48,35 +47,35 @@ void gcGame::ShowInterstitial(int32_t number, const char* placement) {
     (void)number;
     gcApp& app = gcApp::Instance();
     if (app.IsFirstRun() && app.GetPlatform() == 2) return;
-    ZCAdManager& ads = ZCAdManager::Instance();
+    gcAdService& ads = *ads_;
     if (interstitialQueue_.empty()) {
         if (ads.Has(AD_PROVIDER_CHARTBOOST)) interstitialQueue_.push_back(AD_PROVIDER_CHARTBOOST);
         if (ads.Has(AD_PROVIDER_SPONSORPAY)) interstitialQueue_.push_back(AD_PROVIDER_SPONSORPAY);
         Shuffle(interstitialQueue_);
     }
-    ShowFromQueue(interstitialQueue_, kKindInterstitial, placement != nullptr ? placement : "");
+    ShowFromQueue(*ads_, interstitialQueue_, kKindInterstitial, placement != nullptr ? placement : "");
 }
 
 void gcGame::ShowBanner() {
     HideBanners();
-    ZCAdManager& ads = ZCAdManager::Instance();
+    gcAdService& ads = *ads_;
     if (bannerQueue_.empty()) {
         if (ads.Has(AD_PROVIDER_ADMOB)) bannerQueue_.push_back(AD_PROVIDER_ADMOB);
         Shuffle(bannerQueue_);
         // Taken first, unshuffled.
         if (gcApp::Instance().GetPlatform() == 2) bannerQueue_.push_back(AD_PROVIDER_IAD);
     }
-    ShowFromQueue(bannerQueue_, kKindBanner, "");
+    ShowFromQueue(*ads_, bannerQueue_, kKindBanner, "");
 }
 
 void gcGame::HideBanners() {
-    ZCAdManager& ads = ZCAdManager::Instance();
+    gcAdService& ads = *ads_;
     ads.Hide(AD_PROVIDER_ADMOB, 0, "");
     ads.Hide(AD_PROVIDER_IAD, 0, "");
 }
 
 void gcGame::PrepareVideoAd() {
-    ZCAdManager::Instance().Prepare(kVideoProvider, "");
+    ads_->Prepare(kVideoProvider, "");
 }
 
 void gcGame::PostLeaderboardScores() {
@@ -111,14 +110,14 @@ void gcGame::OnAdOpened(int32_t provider) {
 
 void gcGame::OnAdClosed(int32_t provider) {
     if (gameplay_ != nullptr) gameplay_->Resume();
-    ZCAdManager& ads = ZCAdManager::Instance();
+    gcAdService& ads = *ads_;
     ads.Refresh(provider);
     ShowBanner();
     ads.Prepare(kVideoProvider, "");
 }
 
 void gcGame::OnAdReady(int32_t provider, int32_t kind, int32_t value) {
-    ZCAdManager& ads = ZCAdManager::Instance();
+    gcAdService& ads = *ads_;
     if (kind == kKindBanner) {
         ads.Present(provider, kKindBanner, value);
     } else if (kind == kKindInterstitial) {
@@ -135,7 +134,7 @@ void gcGame::OnAdFailed(int32_t provider, int32_t kind, const std::string& place
         } else {
             const int32_t id = bannerQueue_.back();
             bannerQueue_.pop_back();
-            ZCAdManager::Instance().Show(id, kKindBanner, "");
+            ads_->Show(id, kKindBanner, "");
         }
     } else if (kind == kKindInterstitial) {
         if (!interstitialQueue_.empty()) ShowInterstitial(11, placement.c_str());
