@@ -147,3 +147,44 @@ TEST_F(ShippedTutorial, TheFirstLevelsStepsPlayThroughTheController) {
 }
 
 }  // namespace controllertest
+
+namespace controllertest {
+
+class ShippedChainTutorial : public ShippedTutorial {
+protected:
+    const char* Edition() const override { return "chain"; }
+};
+
+TEST_F(ShippedChainTutorial, TheFirstLevelsStepsPlayThroughTheController) {
+    LoadTutorial("tutorial_chain.xml");
+    player.SetPassedTutorial(false);
+    player.SetCounter("player_joker_amount", 1);
+    tutorial.SetPlayer(nullptr);
+    tutorial.SetPlayer(&player);
+    for (const char* trigger : {"open.mode_select", "close.mode_select", "open.packs", "close.packs", "open.levels",
+                                "close.levels"}) {
+        tutorialObject->OnTrigger(trigger);
+    }
+    ASSERT_TRUE(gameplay->LoadLevel("Pack01 Level01.xml"));
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(tutorial.GetCurrentIndex(), 3);
+    // The ace does not fit the queen and is not the step's card either.
+    Press(ById(11));
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(ById(11)->IsRemoved());
+    for (int id : {9, 11, 10}) {
+        const int32_t step = tutorial.GetCurrentIndex();
+        Press(ById(id));
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(ById(id)->IsRemoved()) << id;
+        EXPECT_EQ(tutorial.GetCurrentIndex(), step + 1) << id;
+    }
+    // The joker goes onto the chain card at once.
+    ASSERT_EQ(tutorial.GetCurrentIndex(), 6);
+    gameplay->OnLevelAction("level_use_joker");
+    EXPECT_TRUE(gameplay->GetBoard().GetDeck().GetChainCard()->IsJoker());
+    Step();
+    EXPECT_EQ(tutorial.GetCurrentIndex(), 7);
+}
+
+}  // namespace controllertest
