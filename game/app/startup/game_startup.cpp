@@ -1,6 +1,7 @@
 #include "game/app/startup/game_startup.h"
 
 #include "game/app/game/game.h"
+#include "game/gameplay/gameplay/gameplay.h"
 #include "game/gameplay/tutorial/tutorial_object.h"
 
 gcGameStartup::gcGameStartup(gcGame& game) : game_(game) {}
@@ -40,10 +41,10 @@ ZITutorialDelegate* gcGameStartup::TutorialDelegate() {
 
 gCursor& gcGameStartup::Cursor() { return game_.GetCursor(); }
 
-void gcGameStartup::CreateGameplay() {
-    // The level controller joins once it can run a level on its own.
-}
+void gcGameStartup::CreateGameplay() { game_.SetGameplay(std::make_unique<gcGameplay>(game_.GetCardSheet())); }
 
-void gcGameStartup::PrepareGameplay() {}
+void gcGameStartup::PrepareGameplay() {
+    if (gcGameplay* gameplay = game_.GetGameplay()) gameplay->Prepare();
+}
 
 void gcGameStartup::PlayMusic() { game_.PlayMusic(); }

@@ -182,6 +182,7 @@ TEST(Startup, PauseAndResumeWhileRunning) {
 // The level given on the command line opens instead of the title.
 TEST(Startup, CommandLineLevelOpensThatLevel) {
     GameCopy copy;
+    copy.Replace(kEditions, DefaultPlayerOn());
     const GameCopy::Result result = copy.Run({"-level", "Pack01/Level01.xml"}, {"ZOR_PROBE=skip run=30 shot_running=startup_level"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.out, "probe: level loaded")) << result.out << result.err;
