@@ -91,7 +91,7 @@ int32_t RunLoading(ZOR::ZC_LOADER* loader) {
     if (!game->LoadTitleWindows(gTrace)) return kLoadFailed;
     game->LoadPlayScreens(gTrace);
     gTrace.Begin(21, "first screen");
-    gcApp::Instance().GetWindows()->RefreshAll();
+    if (ZCWindowManager* windows = gcApp::Instance().GetWindows()) windows->RefreshAll();
     bool hasLevel = false;
     const std::string level = CommandLineLevel(hasLevel);
     if (hasLevel && game->StartLevelByPath(level)) {
