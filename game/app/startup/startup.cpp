@@ -1,5 +1,7 @@
 #include "game/app/startup/startup.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -51,6 +53,8 @@ gcFrameHook gFrameHook = nullptr;
 gcLoadTrace gTrace;
 int64_t gFrames = 0;
 int64_t gRunningFrames = 0;
+// Written by the loading thread as it ends, read by the main thread.
+std::atomic<int32_t> gLoadingMilliseconds{-1};
 
 ZCDelegate* Make(ZCDelegate::Function function) { return ZCDelegate::Create(function, nullptr, 0); }
 
@@ -81,6 +85,7 @@ std::string CommandLineLevel(bool& present) {
 // The loading stages, with errors of the readers (a damaged property list
 // in the template or the counters) turned into a failed load.
 int32_t RunLoading(ZOR::ZC_LOADER* loader) {
+    const auto begin = std::chrono::steady_clock::now();
     gcStartupGame* game = GetStartupGame();
     if (game == nullptr) {
         gTrace.Fail("there is no game object");
@@ -103,6 +108,8 @@ int32_t RunLoading(ZOR::ZC_LOADER* loader) {
         }
         game->ShowTitle(true);
     }
+    gLoadingMilliseconds.store(static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin).count()));
     loader->SetProgress(100);
     return 1;
 }
@@ -113,6 +120,7 @@ void SetStartupGameAccess(gcStartupGameAccess access) { gGameAccess = access; }
 gcStartupGame* GetStartupGame() { return gGameAccess != nullptr ? gGameAccess() : nullptr; }
 void SetStartupFrameHook(gcFrameHook hook) { gFrameHook = hook; }
 gcLoadTrace& GetLoadTrace() { return gTrace; }
+int32_t GetLoadingMilliseconds() { return gLoadingMilliseconds.load(); }
 
 int StartApplication(intptr_t) {
     gApplication = ZCApplication::Instance();

@@ -52,3 +52,6 @@ int32_t OnLoadingDone(ZOR::ZC_LOADER* loader);
 
 // What the loading thread did last, and why it failed.
 gcLoadTrace& GetLoadTrace();
+// How long the loading function took, in milliseconds; -1 until it has
+// finished without failing.
+int32_t GetLoadingMilliseconds();

@@ -14,7 +14,8 @@
 //   shot_running=NAME   a read-back image at the last running frame
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
-// "probe: first running frame after N ms", "probe: volumes MUSIC SOUNDS".
+// "probe: first running frame after N ms",
+// "probe: loading thread N ms", "probe: volumes MUSIC SOUNDS".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -130,6 +131,7 @@ void OnRunningFrame(const gcFrameInfo& info) {
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProcessStart);
         Say("loading frames " + std::to_string(gLoadingFrames));
         Say("first running frame after " + std::to_string(ms.count()) + " ms");
+        Say("loading thread " + std::to_string(GetLoadingMilliseconds()) + " ms");
         Say("running");
         if (gMainWindow != nullptr) Say(std::string("caption ") + SDL_GetWindowTitle(gMainWindow->GetHandle()));
     }
