@@ -12,6 +12,9 @@
 //   shot_splash=NAME    a read-back image of the first splash, fully shown
 //   shot_half=NAME      the first splash skipped and read back half faded
 //   shot_running=NAME   a read-back image at the last running frame
+//   pause_at=N resume_at=M  focus lost at running frame N and gained at M,
+//                       each written with the sound device's mixed time
+//                       just before and after ("probe: paused 1.20 1.21")
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms",
@@ -41,6 +44,7 @@
 #include "game/program/game_program.h"
 #include "game/services/app/game_app.h"
 #include "platform/support/gl_test_window.h"
+#include "platform/support/wave_capture.h"
 
 namespace {
 
@@ -151,6 +155,18 @@ void OnRunningFrame(const gcFrameInfo& info) {
     if (Has("pause") && (info.runningFrame == 2 || info.runningFrame == 4)) {
         FireCallback(info.runningFrame == 2 ? OnPause : OnResume);
         SayVolumes();
+    }
+    for (const char* key : {"pause_at", "resume_at"}) {
+        if (Has(key) && info.runningFrame == Number(key)) {
+            const bool pause = key[0] == 'p';
+            ALCcontext* context = alcGetCurrentContext();
+            ALCdevice* device = context != nullptr ? alcGetContextsDevice(context) : nullptr;
+            const test::MixedSpan span =
+                test::MixedAround(device, [pause] { FireCallback(pause ? OnPause : OnResume); });
+            char line[96];
+            std::snprintf(line, sizeof line, "%s %.3f %.3f", pause ? "paused" : "resumed", span.before, span.after);
+            Say(line);
+        }
     }
     if (last > 0 && info.runningFrame == last) Close();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/support/game_copy.h"
+#include "platform/support/wave_capture.h"
 #include "game/services/players/player_list.h"
 #include "game/services/players/player_solitaire.h"
 
@@ -177,6 +178,31 @@ TEST(Startup, PauseAndResumeWhileRunning) {
     EXPECT_NE(paused, std::string::npos) << result.out;
     EXPECT_NE(resumed, std::string::npos) << result.out;
     EXPECT_LT(paused, resumed);
+}
+
+// Heard on OpenAL's wave backend: the music plays while running, falls
+// silent when the window loses the focus and comes back when it regains it.
+TEST(Startup, MusicStopsWhilePausedAndComesBack) {
+    test::WaveCapture capture;
+    GameCopy copy;
+    const GameCopy::Result result =
+        copy.Run({}, {"ZOR_PROBE=skip pause_at=150 resume_at=270 run=420", "ALSOFT_DRIVERS=wave",
+                      std::string("ALSOFT_CONF=") + getenv("ALSOFT_CONF")});
+    ASSERT_EQ(result.status, 0) << result.err;
+    double pausedBefore = 0, pausedAfter = 0, resumedBefore = 0, resumedAfter = 0;
+    const size_t paused = result.out.find("probe: paused ");
+    const size_t resumed = result.out.find("probe: resumed ");
+    ASSERT_NE(paused, std::string::npos) << result.out;
+    ASSERT_NE(resumed, std::string::npos) << result.out;
+    ASSERT_EQ(std::sscanf(result.out.c_str() + paused, "probe: paused %lf %lf", &pausedBefore, &pausedAfter), 2);
+    ASSERT_EQ(std::sscanf(result.out.c_str() + resumed, "probe: resumed %lf %lf", &resumedBefore, &resumedAfter), 2);
+    ASSERT_TRUE(capture.Read());
+    // Heard before the pause, and again after the resume.
+    const double first = capture.FirstSound();
+    ASSERT_GE(first, 0.0) << "nothing heard";
+    EXPECT_LT(first, pausedBefore);
+    EXPECT_TRUE(capture.QuietThroughout(pausedAfter + 0.05, resumedBefore)) << pausedAfter << " " << resumedBefore;
+    EXPECT_GT(capture.LastSound(), resumedAfter + 0.2);
 }
 
 // The level given on the command line opens instead of the title.

@@ -138,9 +138,14 @@ std::string GameCopy::SaveFolder() const {
 GameCopy::Result GameCopy::Run(const std::vector<std::string>& arguments,
                                const std::vector<std::string>& environment, int seconds) {
     Build();
-    std::vector<std::string> env{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
-                                 "XDG_DATA_HOME=" + appData_.Path().string()};
-    env.insert(env.end(), environment.begin(), environment.end());
+    std::vector<std::string> env = environment;
+    for (const std::string& fallback : {std::string("SDL_VIDEODRIVER=offscreen"), std::string("ALSOFT_DRIVERS=null"),
+                                       "XDG_DATA_HOME=" + appData_.Path().string()}) {
+        const std::string name = fallback.substr(0, fallback.find('=') + 1);
+        bool given = false;
+        for (const std::string& s : environment) given = given || s.rfind(name, 0) == 0;
+        if (!given) env.push_back(fallback);
+    }
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string item = *e;
         const std::string name = item.substr(0, item.find('='));
