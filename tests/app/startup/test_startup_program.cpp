@@ -132,12 +132,34 @@ TEST(Startup, NormalRunShowsTheTitleAndWritesBothSaveFiles) {
     EXPECT_EQ(current, L"player");
 }
 
-TEST(Startup, CaptionInRussian) {
-    GameCopy copy;
-    copy.Edit(kSettings, "<string>en</string>", "<string>ru</string>");
-    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3"});
-    ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(Has(result.out, "probe: caption Пасьянс Зорвейн")) << result.out;
+struct EditionCase {
+    const char* edition;
+    const char* language;
+    const char* caption;
+};
+
+// Every shipped edition starts on the shipped data in both languages, with
+// the caption its "window_title" names, converted to UTF-8.
+const EditionCase kEditionCases[] = {
+    {"classic", "en", "Zorvane Solitaire"},
+    {"classic", "ru", "Пасьянс Зорвейн"},
+    {"chain", "en", "Zorvane Solitaire: Chain"},
+    {"bowling", "ru", "Пасьянс Зорвейн: боулинг"},
+};
+
+TEST(Startup, EveryEditionStartsWithItsCaption) {
+    for (const EditionCase& c : kEditionCases) {
+        GameCopy copy;
+        std::string settings = GameCopy::StagedText(kSettings);
+        settings.replace(settings.find("<string>classic</string>"), 24, std::string("<string>") + c.edition + "</string>");
+        settings.replace(settings.find("<string>en</string>"), 19, std::string("<string>") + c.language + "</string>");
+        copy.Replace(kSettings, settings);
+        const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3"});
+        ASSERT_EQ(result.status, 0) << c.edition << " " << c.language << ": " << result.err;
+        EXPECT_TRUE(Has(result.out, std::string("probe: caption ") + c.caption + "\n"))
+            << c.edition << " " << c.language << ": " << result.out;
+        EXPECT_TRUE(Has(result.out, "probe: window window_background shown")) << result.out;
+    }
 }
 
 // A second start finds the saved profile and selects it.
