@@ -10,7 +10,7 @@
 //   pause               focus lost at running frame 2, gained at frame 4,
 //                       the sound groups' volumes written after each
 //   shot_splash=NAME    a read-back image of the first splash, fully shown
-//   shot_half=NAME      the first splash skipped and read back half faded
+//   shot_half=NAME      the first splash skipped and read back partly faded
 //   shot_running=NAME   a read-back image at the last running frame
 //   pause_at=N resume_at=M  focus lost at running frame N and gained at M,
 //                       each written with the sound device's mixed time
@@ -116,7 +116,7 @@ void OnLoadingFrame(const gcFrameInfo& info) {
             FireCallback(OnKeyDown, 1);
         } else if (gHalfSkipped) {
             const uint32_t alpha = loading->GetSplash(0)->GetVertexColor(0) >> 24;
-            if (alpha > 64 && alpha < 192) {
+            if (alpha > 16 && alpha < 240) {
                 gHalfShot = true;
                 Shot("shot_half");
             }

@@ -276,9 +276,10 @@ TEST(Startup, OpensTheEditionsFilesAtExitOnlyWhenSet) {
     EXPECT_EQ(second, copy.ProgramFolder() + "more.sh");
 }
 
-// Read-back pictures of the start: the first splash fully shown, the same
-// splash half faded after a press, and the title backdrop.
-TEST(Startup, ReadBackSplashes) {
+// Read-back pictures of the start: the first splash fully shown and the
+// same splash partly faded after a press. They need frames shorter than the
+// fade, so they stay out of the slow thread-checking run.
+TEST(StartupImages, ReadBackSplashes) {
     GameCopy copy;
     const GameCopy::Result result =
         copy.Run({}, {"ZOR_PROBE=shot_splash=startup_splash shot_half=startup_splash_half skip run=2"});
