@@ -99,7 +99,7 @@ public:
 
     // A copy of the template with that name, owned by the profile list;
     // null for an empty or taken name.
-    gPlayer_Solitaire* CreatePlayer(const std::wstring& name);
+    gPlayer_Solitaire* CreatePlayer(const std::wstring& name) override;
     void SelectPlayer(gPlayer_Solitaire* player) override;
     void Save() override;
     void OnPlayerPropertyChanged(const char* key, const ZOR::gPlist* list) override;

@@ -11,6 +11,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/platform/app/input.h"
 #include "game/services/tutorial/tutorial_step.h"
 #include "gameplay/support/controller_fixture.h"
 
@@ -131,10 +132,20 @@ TEST_F(ShippedTutorial, TheFirstLevelsStepsPlayThroughTheController) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(ById(6)->IsRemoved());
     ASSERT_EQ(tutorial.GetCurrentIndex(), 7);
-    // The joker button of the HUD, then a card becomes the joker.
-    tutorialObject->OnTrigger("click.hud_base.4");
+    // The joker button of the HUD (its click is the step's trigger, its
+    // command arms the joker), then a card becomes the joker.
+    pointer = ZS_POINT(208, 32);
+    input.Get().AgeStates();
+    input.Place(208, 32);
+    gameplay->OnPointerMove();
+    input.Get().AgeStates();
+    input.Get().keyStates[1] = ZCInput::kPressedNow;
+    gameplay->OnPointerDown(1);
+    input.Get().AgeStates();
+    input.Get().keyStates[1] = ZCInput::kReleasedNow;
+    gameplay->OnPointerUp(1);
     ASSERT_EQ(tutorial.GetCurrentIndex(), 8);
-    gameplay->OnLevelAction("level_use_joker");
+    EXPECT_TRUE(gameplay->IsJokerArmed());
     Press(ById(8));
     EXPECT_TRUE(ById(8)->IsJoker());
     Step();
