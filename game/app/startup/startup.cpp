@@ -178,8 +178,25 @@ int32_t OnLoadingDone(ZOR::ZC_LOADER* loader) {
     return kLoadFailed;
 }
 
+namespace {
+
+void CallFrameHook(gcFramePhase phase) {
+    if (gFrameHook == nullptr) return;
+    gcFrameInfo info;
+    info.phase = phase;
+    info.appState = gAppState;
+    info.loading = gLoadingScreen;
+    info.frame = gFrames;
+    info.runningFrame = gRunningFrames;
+    gFrameHook(info);
+}
+
+}  // namespace
+
 int OnAppFrame(intptr_t) {
     ++gFrames;
+    if (gAppState != 0) ++gRunningFrames;
+    CallFrameHook(gcFramePhase::Begin);
     if (gAppState == 0) {
         if (gLoadingScreen != nullptr) {
             const int32_t code = gLoadingScreen->GetThreadExitCode();
@@ -195,7 +212,6 @@ int OnAppFrame(intptr_t) {
             }
         }
     } else {
-        ++gRunningFrames;
         gcApp& app = gcApp::Instance();
         if (gcStartupGame* game = GetStartupGame()) {
             game->Update();
@@ -204,14 +220,7 @@ int OnAppFrame(intptr_t) {
         }
         app.DrawEars();
     }
-    if (gFrameHook != nullptr) {
-        gcFrameInfo info;
-        info.appState = gAppState;
-        info.loading = gLoadingScreen;
-        info.frame = gFrames;
-        info.runningFrame = gRunningFrames;
-        gFrameHook(info);
-    }
+    CallFrameHook(gcFramePhase::End);
     return 1;
 }
 

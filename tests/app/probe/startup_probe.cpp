@@ -3,6 +3,9 @@
 // the data beside it and follows a script given in the environment variable
 // ZOR_PROBE (blank-separated words, so that the command line stays the
 // game's own), writing what it saw to standard output:
+//   steady              while loading, every frame lasts 1/60 s of game time
+//                       whatever it took (the splash pictures come out the
+//                       same on a loaded machine)
 //   skip                a button press on every loading frame (every splash
 //                       skipped, once the pictures asked for are taken)
 //   close_loading=N     a close request at loading frame N
@@ -10,7 +13,7 @@
 //   pause               focus lost at running frame 2, gained at frame 4,
 //                       the sound groups' volumes written after each
 //   shot_splash=NAME    a read-back image of the first splash, fully shown
-//   shot_half=NAME      the first splash skipped and read back partly faded
+//   shot_half=NAME      the first splash skipped and read back half faded
 //   shot_running=NAME   a read-back image at the last running frame
 //   pause_at=N resume_at=M  focus lost at running frame N and gained at M,
 //                       each written with the sound device's mixed time
@@ -32,6 +35,7 @@
 #include "engine/gui/windows/window_manager.h"
 #include "engine/platform/app/app_callbacks.h"
 #include "engine/platform/app/application.h"
+#include "engine/platform/app/frame_clock.h"
 #include "engine/platform/app/main_window.h"
 #include "engine/platform/render/render.h"
 #include "engine/platform/sound/sound_group.h"
@@ -96,7 +100,6 @@ void Close() { FireCallback(OnQuitRequest); }
 
 int64_t gLoadingFrames = 0;
 bool gSplashShot = false;
-int64_t gSplashShotFrame = 0;
 bool gHalfSkipped = false;
 bool gHalfShot = false;
 
@@ -106,17 +109,15 @@ void OnLoadingFrame(const gcFrameInfo& info) {
     if (loading == nullptr) return;
     if (Has("shot_splash") && !gSplashShot && info.frame >= 3 && loading->GetSplashCount() > 0) {
         gSplashShot = true;
-        gSplashShotFrame = info.frame;
         Shot("shot_splash");
     }
     if (Has("shot_half") && !gHalfShot && loading->GetSplashCount() > 0) {
-        // The press waits until the long frame of a picture just taken is over.
-        if (!gHalfSkipped && info.frame >= 3 && (!Has("shot_splash") || (gSplashShot && info.frame > gSplashShotFrame + 2))) {
+        if (!gHalfSkipped && info.frame >= 3 && (!Has("shot_splash") || gSplashShot)) {
             gHalfSkipped = true;
             FireCallback(OnKeyDown, 1);
         } else if (gHalfSkipped) {
             const uint32_t alpha = loading->GetSplash(0)->GetVertexColor(0) >> 24;
-            if (alpha > 16 && alpha < 240) {
+            if (alpha > 96 && alpha < 160) {
                 gHalfShot = true;
                 Shot("shot_half");
             }
@@ -172,6 +173,10 @@ void OnRunningFrame(const gcFrameInfo& info) {
 }
 
 void Probe(const gcFrameInfo& info) {
+    if (info.phase == gcFramePhase::Begin) {
+        if (info.appState == 0 && Has("steady")) gFrameDelta = 1.0f / 60.0f;
+        return;
+    }
     if (info.appState == 0) {
         OnLoadingFrame(info);
     } else {

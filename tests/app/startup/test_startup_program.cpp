@@ -277,12 +277,11 @@ TEST(Startup, OpensTheEditionsFilesAtExitOnlyWhenSet) {
 }
 
 // Read-back pictures of the start: the first splash fully shown and the
-// same splash partly faded after a press. They need frames shorter than the
-// fade, so they stay out of the slow thread-checking run.
+// same splash half faded after a press, in steady game time.
 TEST(StartupImages, ReadBackSplashes) {
     GameCopy copy;
     const GameCopy::Result result =
-        copy.Run({}, {"ZOR_PROBE=shot_splash=startup_splash shot_half=startup_splash_half skip run=2"});
+        copy.Run({}, {"ZOR_PROBE=steady shot_splash=startup_splash shot_half=startup_splash_half skip run=2"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.out, "startup_splash.png")) << result.out;
     EXPECT_TRUE(Has(result.out, "startup_splash_half.png")) << result.out;
