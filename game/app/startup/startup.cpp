@@ -99,9 +99,8 @@ int32_t RunLoading(ZOR::ZC_LOADER* loader) {
     if (ZCWindowManager* windows = gcApp::Instance().GetWindows()) windows->RefreshAll();
     bool hasLevel = false;
     const std::string level = CommandLineLevel(hasLevel);
-    if (hasLevel && game->StartLevelByPath(level)) {
-        // The level is on screen.
-    } else {
+    const bool levelShown = hasLevel && game->StartLevelByPath(level);
+    if (!levelShown) {
         if (hasLevel) {
             std::fprintf(stderr, "The level \"%s\" given with -level could not be loaded; showing the title.\n",
                          level.c_str());
