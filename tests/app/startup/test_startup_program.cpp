@@ -77,7 +77,36 @@ const FailureCase kFailures[] = {
      },
      1, "profile template"},
     {"NoWindowList", [](GameCopy& c) { c.Remove("data/share/main/other scenes.xml"); }, 255, "scenes.xml"},
+    {"NoFontList", [](GameCopy& c) { c.Remove("data/share/font fonts.xml"); }, 255, "data/share/font fonts.xml"},
+    {"NoStrings", [](GameCopy& c) { c.Remove("data/en strings.xml"); }, 255, "strings.xml"},
+    {"NoSoundList", [](GameCopy& c) { c.Remove("data/share/main/other sound.xml"); }, 255, "sound.xml"},
+    {"NoTrophies", [](GameCopy& c) { c.Remove("data/share/main/other trophies.xml"); }, 255, "trophies.xml"},
+    {"NoProfileTemplate", [](GameCopy& c) { c.Remove("data/share/main/other player.xml"); }, 255, "player.xml"},
+    {"NoTutorial", [](GameCopy& c) { c.Remove("data/share/main/other tutorial.xml"); }, 255, "tutorial.xml"},
+    {"NoLetterboxBars", [](GameCopy& c) { c.Remove("data/share/main/other ears.xml"); }, 255, "ears.xml"},
+    {"NoLoadingScreen", [](GameCopy& c) { c.Remove("data/share/main/other screen_loading.xml"); }, 255,
+     "screen_loading.xml"},
+    {"BrokenTutorial", [](GameCopy& c) { c.Replace("data/share/main/other tutorial.xml", "<tutorial><step>"); },
+     255, "tutorial.xml"},
+    {"DamagedShippedSettings", [](GameCopy& c) { c.Replace(kSettings, "<plist><dict><key>lang</key>"); }, 1,
+     "game.plist"},
+    {"DamagedEditions",
+     [](GameCopy& c) { c.Replace(kEditions, "<plist><dict><key>classic</key><dict><frob/></dict></dict></plist>"); },
+     1, "editions.plist"},
+    {"NoLeaderboardTable", [](GameCopy& c) { c.Remove("data/share/main/other leaderboards.xml"); }, 255,
+     "leaderboards.xml"},
 };
+
+// Files the game does without: it starts and runs.
+TEST(Startup, OptionalFilesMissingStillStart) {
+    for (const char* file : {"data/share/fx fx.xml", "data/share/main/other cards_faces.xml"}) {
+        GameCopy copy;
+        copy.Remove(file);
+        const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3"});
+        EXPECT_EQ(result.status, 0) << file << ": " << result.err;
+        EXPECT_TRUE(Has(result.out, "probe: running")) << file << ": " << result.out;
+    }
+}
 
 void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.name; }
 
