@@ -44,4 +44,7 @@ public:
         (void)link;
         return nullptr;
     }
+    // Shows the title screen; first: the start-up's showing, which may ask
+    // for the run's one title interstitial.
+    virtual void ShowTitle(bool first) { (void)first; }
 };

@@ -29,6 +29,9 @@ public:
     void ShowInterstitial(int32_t where, const char* placement) override {
         calls.push_back("interstitial " + std::to_string(where) + " " + placement);
     }
+    void ShowTitle(bool first) override {
+        calls.push_back(std::string("title ") + (first ? "1" : "0"));
+    }
 
     std::vector<std::string> calls;
 };

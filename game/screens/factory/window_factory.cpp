@@ -1,0 +1,66 @@
+#include "game/screens/factory/window_factory.h"
+
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "engine/gui/windows/window_class_registry.h"
+#include "engine/gui/windows/window_editbox.h"
+#include "engine/gui/windows/window_simple.h"
+#include "game/screens/level/confirm_ex_window.h"
+#include "game/screens/level/finish_panel.h"
+#include "game/screens/level/level_score_window.h"
+#include "game/screens/level/pause_window.h"
+#include "game/screens/trophy/window_trophy.h"
+#include "game/screens/trophy/window_trophy_get.h"
+
+namespace {
+
+template <typename T>
+ZCWindow* Make() {
+    return new T();
+}
+
+struct FactoryRow {
+    const char* type;
+    ZCWindow* (*create)();
+};
+
+// In the order the names are tested; the screens insert their rows in place.
+const FactoryRow kFactoryRows[] = {
+    {"G_WINDOW_EDITBOX", &Make<ZCWindow_Editbox>},
+    {"G_WINDOW_SIMPLE", &Make<ZCWindow_Simple>},
+    {"SG_WINDOW_CONFIRM_EX", &Make<SG_WINDOW_CONFIRM_EX>},
+    {"SG_WINDOW_PAUSE", &Make<SG_WINDOW_PAUSE>},
+    {"SG_FINISH_PANEL", &Make<SG_FINISH_PANEL>},
+    {"SG_WINDOW_LEVEL_SCORE", &Make<SG_WINDOW_LEVEL_SCORE>},
+    {"gcWindow_TrophyGet", &Make<gcWindow_TrophyGet>},
+};
+
+}  // namespace
+
+ZCWindow* CreateGameWindow(const pugi::xml_document& document) {
+    const pugi::xml_node root = document.document_element();
+    const pugi::xml_attribute type = root.attribute("_type");
+    if (!type) return nullptr;
+    // Only its presence is required; the window reads its own name.
+    if (!root.attribute("_name")) return nullptr;
+    for (const FactoryRow& row : kFactoryRows) {
+        if (std::strcmp(row.type, type.value()) != 0) continue;
+        ZCWindow* window = row.create();
+        if (window != nullptr) window->Load(root);
+        return window;
+    }
+    return nullptr;
+}
+
+size_t GetGameWindowTypeCount() { return sizeof(kFactoryRows) / sizeof(kFactoryRows[0]); }
+
+const char* GetGameWindowType(size_t index) {
+    return index < GetGameWindowTypeCount() ? kFactoryRows[index].type : nullptr;
+}
+
+void RegisterGameWindowClasses() {
+    RegisterWindowClass<gcWindow_Trophy>("SG_WINDOW_TROPHY");
+    RegisterWindowClass<gcWindow_TrophyGet>("SG_WINDOW_TROPHY_GET");
+}
