@@ -7,10 +7,14 @@
 #include "engine/gui/windows/window_class_registry.h"
 #include "engine/gui/windows/window_editbox.h"
 #include "engine/gui/windows/window_simple.h"
+#include "game/screens/help/credits_window.h"
+#include "game/screens/help/help_window.h"
 #include "game/screens/level/confirm_ex_window.h"
 #include "game/screens/level/finish_panel.h"
 #include "game/screens/level/level_score_window.h"
 #include "game/screens/level/pause_window.h"
+#include "game/screens/mode/game_mode_window.h"
+#include "game/screens/players/players_window.h"
 #include "game/screens/trophy/window_trophy.h"
 #include "game/screens/trophy/window_trophy_get.h"
 
@@ -28,10 +32,14 @@ struct FactoryRow {
 
 // In the order the names are tested; the screens insert their rows in place.
 const FactoryRow kFactoryRows[] = {
+    {"SG_WINDOW_HELP", &Make<SG_WINDOW_HELP>},
+    {"SG_WINDOW_PLAYERS", &Make<SG_WINDOW_PLAYERS>},
     {"G_WINDOW_EDITBOX", &Make<ZCWindow_Editbox>},
     {"G_WINDOW_SIMPLE", &Make<ZCWindow_Simple>},
     {"SG_WINDOW_CONFIRM_EX", &Make<SG_WINDOW_CONFIRM_EX>},
+    {"SG_WINDOW_GAME_MODE", &Make<SG_WINDOW_GAME_MODE>},
     {"SG_WINDOW_PAUSE", &Make<SG_WINDOW_PAUSE>},
+    {"SG_WINDOW_CREDITS", &Make<SG_WINDOW_CREDITS>},
     {"SG_FINISH_PANEL", &Make<SG_FINISH_PANEL>},
     {"SG_WINDOW_LEVEL_SCORE", &Make<SG_WINDOW_LEVEL_SCORE>},
     {"gcWindow_TrophyGet", &Make<gcWindow_TrophyGet>},

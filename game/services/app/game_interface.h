@@ -47,4 +47,11 @@ public:
     // Shows the title screen; first: the start-up's showing, which may ask
     // for the run's one title interstitial.
     virtual void ShowTitle(bool first) { (void)first; }
+    // A new profile of that name from the profile template, added to the
+    // profile list but not made current; null (nothing added) for an empty
+    // name or one the list already holds.
+    virtual gPlayer_Solitaire* CreatePlayer(const std::wstring& name) {
+        (void)name;
+        return nullptr;
+    }
 };

@@ -35,6 +35,8 @@ public:
     bool Select(const gPlayer_Solitaire* player);
     bool SelectByName(const std::wstring& name);
     gPlayer_Solitaire* GetCurrent() const { return current_; }
+    // No listed profile is current any more (the profiles stay).
+    void ClearCurrent() { current_ = nullptr; }
 
     // Writes every profile to folder + "players.save" so that a crash or a
     // full disk leaves either the old file or the new one whole. Answers the

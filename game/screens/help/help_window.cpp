@@ -1,0 +1,65 @@
+#include "game/screens/help/help_window.h"
+
+#include <pugixml.hpp>
+
+#include "engine/gui/pages/gui_page_number.h"
+#include "engine/gui/widgets/gui_object.h"
+#include "engine/gui/widgets/gui_tree.h"
+#include "engine/gui/windows/window_manager.h"
+#include "game/services/app/game_app.h"
+
+namespace {
+
+// A hidden widget still takes the pointer, so a hidden turn button is also
+// disabled: a click where it was must not turn the pages.
+void ShowWidget(ZCGuiTree* tree, int32_t id, bool shown) {
+    ZOR::ZC_GUI_OBJECT* widget = tree != nullptr ? tree->FindById(id) : nullptr;
+    if (widget == nullptr) return;
+    widget->SetVisible(shown);
+    widget->SetEnabled(shown);
+}
+
+}  // namespace
+
+SG_WINDOW_HELP::~SG_WINDOW_HELP() {
+    if (pagesAttached) RemoveObject(&pages);
+}
+
+void SG_WINDOW_HELP::OnLoadDescription(const pugi::xml_node& root) {
+    const pugi::xml_node element = root.child("gPages");
+    if (!element || pagesAttached) return;
+    // The pages' labels are keys of the game's string table.
+    pages.LoadFromNode(element, gcApp::Instance().GetStrings());
+    pages.SetParentTransform(rootTransform);
+    const pugi::xml_attribute x = element.attribute("pos_x");
+    const pugi::xml_attribute y = element.attribute("pos_y");
+    if (x && y) pages.SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+    AddObject(&pages);
+    pagesAttached = true;
+}
+
+void SG_WINDOW_HELP::OnGuiLoaded(const pugi::xml_node& gui) {
+    ShowWidget(guiTree, ID_PREVIOUS, false);
+    const int32_t id = gui.parent().child("gPages").attribute("gui").as_int(0);
+    pages.SetPageNumberWidget(dynamic_cast<ZCGUI_PageNumber*>(guiTree->FindById(id)));
+}
+
+void SG_WINDOW_HELP::OnButton(int32_t widgetId) {
+    switch (widgetId) {
+    case ID_CLOSE:
+        if (manager != nullptr) manager->Hide(name, false);
+        break;
+    case ID_PREVIOUS:
+        pages.PreviousPage();
+        ShowWidget(guiTree, ID_PREVIOUS, false);
+        ShowWidget(guiTree, ID_NEXT, true);
+        break;
+    case ID_NEXT:
+        pages.NextPage();
+        ShowWidget(guiTree, ID_PREVIOUS, true);
+        ShowWidget(guiTree, ID_NEXT, false);
+        break;
+    default:
+        break;
+    }
+}
