@@ -42,3 +42,17 @@ void ZCCommandHistory::Clear() {
     commands.swap(commands_);
     for (ZICommandBase* command : commands) delete command;
 }
+
+size_t ZCCommandHistory::RemoveNamed(const std::string& name) {
+    size_t removed = 0;
+    for (auto it = commands_.begin(); it != commands_.end();) {
+        if (*it != nullptr && (*it)->GetName() == name) {
+            delete *it;
+            it = commands_.erase(it);
+            ++removed;
+        } else {
+            ++it;
+        }
+    }
+    return removed;
+}

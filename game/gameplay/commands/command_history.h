@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <list>
+#include <string>
 
 class ZICommandBase;
 class ZICommandDelegate;
@@ -21,6 +22,9 @@ public:
     bool UndoLast();
     // Deletes every command without telling the delegate.
     void Clear();
+    // Deletes, without undoing them or telling the delegate, the commands of
+    // that name; how many there were.
+    size_t RemoveNamed(const std::string& name);
     void SetDelegate(ZICommandDelegate* delegate) { delegate_ = delegate; }
     size_t GetCount() const { return commands_.size(); }
     bool IsEmpty() const { return commands_.empty(); }
