@@ -153,6 +153,27 @@ TEST_F(AppInit, AnUnknownEditionShowsTheErrorBox) {
     EXPECT_EQ(log_.Messages(), (std::vector<std::string>{"Error: EDITION with name \"Classic\" not found"}));
 }
 
+TEST_F(AppInit, MissingEditionsLeaveNoEditionToSelect) {
+    Write("game.plist", ShippedSettings("classic"));
+    fs::remove(data_ + "/share/main/other/editions.plist");
+    Start();
+    // Not even the edition of an earlier start-up.
+    gcApp::Instance().GetEditions().LoadMemory(kEditions, sizeof kEditions - 1, "classic");
+    EXPECT_FALSE(gcApp::Instance().Init("game.plist"));
+    EXPECT_EQ(log_.Messages(), (std::vector<std::string>{"Error: EDITION with name \"classic\" not found"}));
+}
+
+TEST_F(AppInit, DamagedEditionsEndTheStartUpWithAMessageNamingThem) {
+    Write("game.plist", ShippedSettings("classic"));
+    Write("share/main/other/editions.plist", "<plist version=\"1.0\"><dict><key>classic</key>");
+    Start();
+    EXPECT_FALSE(gcApp::Instance().Init("game.plist"));
+    ASSERT_EQ(log_.Messages().size(), 1u);
+    EXPECT_EQ(log_.Messages()[0].rfind("Error: The editions \"data/share/main/other editions.plist\" cannot be read", 0),
+              0u)
+        << log_.Messages()[0];
+}
+
 TEST_F(AppInit, InitReadsTheSettingsAndTheEdition) {
     Write("game.plist", ShippedSettings("classic"));
     Start();
