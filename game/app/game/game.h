@@ -11,6 +11,7 @@
 #include "game/app/game/ad_service.h"
 #include "game/app/game/game_hooks.h"
 #include "game/app/game/level_control.h"
+#include "game/gameplay/tutorial/tutorial_object.h"
 #include "game/services/ads/ad_delegate.h"
 #include "game/services/app/game_interface.h"
 #include "game/services/gamecenter/game_center_delegate.h"
@@ -165,6 +166,7 @@ public:
     gPlayer_Solitaire& GetTemplate() { return template_; }
     gCursor& GetCursor() { return cursor_; }
     gcCardSheet* GetCardSheet() const { return cardSheet_.get(); }
+    gcTutorialObject& GetTutorialObject() { return tutorialObject_; }
 
     // The change callback of the current profile's counters and of the
     // level's properties.
@@ -180,6 +182,7 @@ private:
     gPlayer_Solitaire template_;
     gCursor cursor_;
     ZCStoreItemList shopItems_;
+    gcTutorialObject tutorialObject_;
     std::unique_ptr<gcCardSheet> cardSheet_;
     std::unique_ptr<gcLevelControl> gameplay_;
     ZCWindowManager* windows_ = nullptr;

@@ -43,16 +43,15 @@ void ZCCommandHistory::Clear() {
     for (ZICommandBase* command : commands) delete command;
 }
 
-size_t ZCCommandHistory::RemoveNamed(const std::string& name) {
-    size_t removed = 0;
+std::vector<std::unique_ptr<ZICommandBase>> ZCCommandHistory::TakeNamed(const std::string& name) {
+    std::vector<std::unique_ptr<ZICommandBase>> taken;
     for (auto it = commands_.begin(); it != commands_.end();) {
         if (*it != nullptr && (*it)->GetName() == name) {
-            delete *it;
+            taken.emplace_back(*it);
             it = commands_.erase(it);
-            ++removed;
         } else {
             ++it;
         }
     }
-    return removed;
+    return taken;
 }

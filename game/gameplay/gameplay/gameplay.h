@@ -177,6 +177,7 @@ private:
     std::string GrantCounter(const std::string& type);
     void PlaySound(const char* name) const;
     void LockAllWindows(bool locked);
+    void ShowScoreWindow(int32_t kind, int32_t removed, Continuation then);
     static void OnLevelPropertyChanged(void* user, const char* key, const ZOR::gPlist& list);
 
     bool jokerArmed_ = false;

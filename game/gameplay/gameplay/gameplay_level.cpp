@@ -109,7 +109,10 @@ void gcGameplay::End() {
     RefundTutorialItems();
     background_.ReleaseTexture();
     board_.Unload();
-    if (ZCWindowManager* windows = windows_.GetManager()) windows->CloseAll(true);
+    if (ZCWindowManager* windows = windows_.GetManager()) {
+        windows->HideAll(true);
+        windows->CloseAll(true);
+    }
 }
 
 void gcGameplay::Draw() {

@@ -67,8 +67,12 @@ void gcGameplay::OnStockEmpty() {
 void gcGameplay::OnLevelCleared() {
     if (levelEnded_) return;
     if (CanRollAgain()) {
+        // The roll's result is taken before the new deal: a board with every
+        // card gone deals again at once and counts no removed card.
+        const int32_t kind = board_.FrameResult();
+        const int32_t removed = board_.CountRemovedSpecial();
         board_.StartNextRoll();
-        ShowScoreWindow(nullptr);
+        ShowScoreWindow(kind, removed, nullptr);
         return;
     }
     // The level ends once per deal, however its last roll came about.
@@ -90,12 +94,16 @@ void gcGameplay::OnLevelCleared() {
 }
 
 void gcGameplay::ShowScoreWindow(Continuation then) {
+    ShowScoreWindow(board_.FrameResult(), board_.CountRemovedSpecial(), std::move(then));
+}
+
+void gcGameplay::ShowScoreWindow(int32_t kind, int32_t removed, Continuation then) {
     gcScoreWindowInterface* window = FindScoreWindow();
     if (window == nullptr) {
         if (then) then();
         return;
     }
-    window->ShowThrowWord(board_.FrameResult(), board_.CountRemovedSpecial(), std::move(then));
+    window->ShowThrowWord(kind, removed, std::move(then));
 }
 
 gcFinishPanelInterface* gcGameplay::FindFinishPanel() {

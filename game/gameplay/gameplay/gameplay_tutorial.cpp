@@ -7,6 +7,8 @@
 #include <string>
 
 #include "game/gameplay/cards/card.h"
+#include "game/gameplay/commands/command_base.h"
+#include "game/gameplay/commands/command_joker_use.h"
 #include "game/gameplay/gameplay/gameplay.h"
 #include "game/services/app/game_app.h"
 #include "game/services/app/game_interface.h"
@@ -82,9 +84,14 @@ void gcGameplay::RefundTutorialItems() {
     if (player == nullptr || player->GetPassedTutorial()) return;
     // Refunded commands leave the history, so that each pays once however
     // many of restart, leaving and the end follow.
-    const size_t jokers = history_.RemoveNamed("joker_use");
-    const size_t shuffles = history_.RemoveNamed("shuffle_use");
-    for (size_t i = 0; i < jokers; ++i) player->AddCounter("player_joker_amount", 1);
-    for (size_t i = 0; i < shuffles; ++i) player->AddCounter("player_shuffle_amount", 1);
+    for (const auto& command : history_.TakeNamed("joker_use")) {
+        // A shuffle that reverted the joker has given it back already.
+        const gcCard* card = static_cast<const sgCommand_JokerUse*>(command.get())->GetCard();
+        if (card != nullptr && card->IsJokerRefunded()) continue;
+        player->AddCounter("player_joker_amount", 1);
+    }
+    for (size_t i = history_.TakeNamed("shuffle_use").size(); i > 0; --i) {
+        player->AddCounter("player_shuffle_amount", 1);
+    }
     if (player->GetCounter("player_undo_amount") == 0) player->SetCounter("player_undo_amount", 1);
 }

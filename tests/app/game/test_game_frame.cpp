@@ -1,9 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "app/support/game_fixture.h"
+#include "engine/gui/widgets/gui_loader.h"
 #include "game/services/app/game_app.h"
 
 namespace {
+
+// A widget that answers every press, move and release, whatever the
+// pointer's place; id 3 is the tutorial's skip widget, whose release the
+// tutorial takes.
+class Probe : public ZOR::ZC_GUI_OBJECT {
+public:
+    explicit Probe(int32_t id) : ZC_GUI_OBJECT(id) {}
+    ZS_GUI_EVENT* OnPointerDown() override { return Report(EVENT_PRESS); }
+    ZS_GUI_EVENT* OnPointerMove() override { return Report(EVENT_ENTER); }
+    ZS_GUI_EVENT* OnPointerUp() override { return Report(EVENT_CLICK); }
+};
+
+ZOR::ZC_GUI_OBJECT* MakeProbe(const pugi::xml_node& element) {
+    return new Probe(element.attribute("ID").as_int());
+}
 
 // Counts the interstitial requests of the title.
 class TitleAds : public gcAdService {
@@ -53,6 +71,38 @@ TEST_F(GameFrame, ThePointerWalkStopsAtTheFirstTaker) {
     // Without a level the walk just ends.
     game->SetLevelControl(nullptr);
     EXPECT_EQ(game->OnPointerDown(1), 1);
+}
+
+TEST_F(GameFrame, TheTutorialsStepTakesThePointerFirst) {
+    RegisterGuiFactory("PROBE", &MakeProbe);
+    pugi::xml_document steps;
+    ASSERT_TRUE(steps.load_string("<tutorial><step open='a' compleat='b'><GUI><PROBE ID='3'/></GUI></step></tutorial>"));
+    ASSERT_TRUE(tutorial->Load(steps.document_element(), nullptr));
+    gPlayer_Solitaire* ann = AddPlayer(L"Ann");
+    tutorial->SetPlayer(ann);
+    tutorial->StartStep(0);
+    ASSERT_NE(tutorial->GetCurrentStep(), nullptr);
+    // A modal window under it would take everything too.
+    AddWindow("blocker", "_modal=\"1\"");
+    windows->Show("blocker", true);
+    windows->Update();
+    auto* blocker = dynamic_cast<test::PlainWindow*>(windows->FindWindow("blocker"));
+    ASSERT_NE(blocker, nullptr);
+
+    log.clear();
+    game->OnPointerDown(1);
+    game->OnPointerMove();
+    game->OnPointerUp(1);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(blocker->presses, 0) << "the window was not asked";
+
+    // Paused, the tutorial lets the events through to the window.
+    tutorial->Pause();
+    game->OnPointerDown(1);
+    EXPECT_EQ(blocker->presses, 1);
+    EXPECT_TRUE(log.empty());
+    tutorial->Resume();
+    tutorial->SetPlayer(nullptr);
 }
 
 TEST_F(GameFrame, ShowTitleAsksForOneInterstitialARun) {

@@ -14,11 +14,6 @@ namespace test {
 
 namespace {
 
-class PlainWindow : public ZCWindow {
-public:
-    void OnButton(int32_t) override {}
-};
-
 ZCWindow* MakePlainWindow(const pugi::xml_document& document) {
     auto* window = new PlainWindow();
     window->Load(document.document_element());

@@ -60,6 +60,17 @@ private:
     std::vector<std::string>& log_;
 };
 
+// A window of the test's screens; counts the presses offered to it.
+class PlainWindow : public ZCWindow {
+public:
+    void OnButton(int32_t) override {}
+    ZS_GUI_EVENT* OnPointerDown(int32_t key) override {
+        ++presses;
+        return ZCWindow::OnPointerDown(key);
+    }
+    int presses = 0;
+};
+
 // Writes the option events and the property-changed events it hears.
 class EventLog : public ZOR::gListener {
 public:

@@ -10,11 +10,15 @@
 #include "engine/gui/windows/window_class_registry.h"
 #include "engine/gui/windows/window_manager.h"
 #include "engine/core/random.h"
+#include "engine/graphics/effect_library.h"
+#include "engine/graphics/particles_font.h"
+#include "engine/platform/app/resource_registration.h"
 #include "game/gameplay/cards/card.h"
 #include "game/gameplay/scoring/weighted_chooser.h"
 #include "game/services/events/event_id.h"
 #include "gameplay/support/gameplay_fixture.h"
 #include "services/support/resource_scope.h"
+#include "support/staged_data_link.h"
 
 namespace {
 
@@ -206,6 +210,7 @@ TEST_F(AutoFinish, ABonusPairThatFinishesScoresAndRemovesEachCardOnce) {
     EXPECT_FALSE(gameplay->IsAutoFinishPending());
     EXPECT_EQ(log.Count("29:1,3"), 1);
     EXPECT_EQ(log.Count("29:2,4"), 1);
+    EXPECT_EQ(log.Count("29:1,2"), 0);  // card 1 went with the bonus card
     int removals = 0;
     for (const std::string& event : log.events) removals += event.rfind("29:", 0) == 0 ? 1 : 0;
     EXPECT_EQ(removals, 2);
@@ -360,6 +365,94 @@ TEST_F(Scoring, ABonusGoesToTheScoreWindowWithItsValue) {
     // Without the window the continuation runs at once.
     gameplay->ShowBonusWindow(L"text", [&ran] { ++ran; });
     EXPECT_EQ(ran, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped effects, with their fonts and textures from the staged data set.
+class PairPopup : public GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        RegisterResourceConverters();
+        gResourceManager = &manager;
+        ASSERT_EQ(manager.MountRepository("data/share/fx"), 1);
+        ASSERT_EQ(manager.MountRepository("data/share/font"), 1);
+    }
+    void TearDown() override {
+        SetEffects(nullptr);
+        library.reset();
+        gResourceManager = nullptr;
+        GameplayTest::TearDown();
+    }
+    void Load(const std::string& text) {
+        library = std::make_unique<ZCEffectLibrary>();
+        if (text.empty()) {
+            pugi::xml_document* shipped = manager.GetXml(ZCEffectLibrary::kResourceName);
+            ASSERT_NE(shipped, nullptr);
+            ASSERT_TRUE(library->Load(shipped->document_element()));
+            manager.Release(static_cast<const void*>(shipped));
+        } else {
+            ASSERT_TRUE(document.load_string(text.c_str()));
+            ASSERT_TRUE(library->Load(document.document_element()));
+        }
+        SetEffects(library.get());
+    }
+    static void SetEffects(ZCEffectLibrary* effects) {
+        gcAppServices services = gcApp::Instance().GetServices();
+        services.effects = effects;
+        gcApp::Instance().SetServices(services);
+    }
+    void At(int x, int y) { pointer = ZS_POINT(x, y); }
+
+    StagedDataLink data;
+    ZCResourceManager manager;
+    std::unique_ptr<ZCEffectLibrary> library;
+    pugi::xml_document document;
+};
+
+TEST_F(PairPopup, ThePointsRiseFromThePointerAtTheFontsOwnOffset) {
+    Load("");
+    ZCParticles* font = library->Get("pair_font");
+    ZCParticles* sprite = library->Get("pair_sprite");
+    ASSERT_NE(font, nullptr);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_STREQ(font->GetTypeName(), ZCParticlesFont::kTypeName);
+    const ZS_VECTOR2 offset = font->GetPosition();
+    ASSERT_FLOAT_EQ(offset.y, -24.0f);
+    // Table: pointer, points; the offset is the library's, taken once.
+    const struct {
+        int x, y, points;
+        const wchar_t* text;
+    } rows[] = {{300, 400, 60, L"60"}, {10, 20, 20, L"20"}, {300, 400, 0, L"0"}};
+    for (const auto& row : rows) {
+        At(row.x, row.y);
+        gameplay->ShowPairPopup(row.points);
+        EXPECT_EQ(static_cast<ZCParticlesFont*>(font)->GetText(), row.text);
+        EXPECT_FLOAT_EQ(font->GetPosition().x, row.x + offset.x);
+        EXPECT_FLOAT_EQ(font->GetPosition().y, row.y + offset.y);
+        EXPECT_FLOAT_EQ(sprite->GetPosition().x, static_cast<float>(row.x));
+        EXPECT_FLOAT_EQ(sprite->GetPosition().y, static_cast<float>(row.y));
+    }
+}
+
+TEST_F(PairPopup, APairFontOfAnotherRendererIsPlacedButTakesNoText) {
+    Load("<effects><effect name='pair_font'><system type='sprite' name='pair_font' loop='false' position='4 8' "
+         "count_max='4'/><emitter><emission><per_second value='10'/></emission><particle>"
+         "<life_time min='1' max='1'/><color start='FFFFFFFF'/></particle></emitter>"
+         "<texture image='data/share/fx particle_dot.png'/></effect></effects>");
+    ZCParticles* font = library->Get("pair_font");
+    ASSERT_NE(font, nullptr);
+    ASSERT_STRNE(font->GetTypeName(), ZCParticlesFont::kTypeName);
+    At(100, 50);
+    gameplay->ShowPairPopup(40);
+    EXPECT_FLOAT_EQ(font->GetPosition().x, 104.0f);
+    EXPECT_FLOAT_EQ(font->GetPosition().y, 58.0f);
+    // Without any effects nothing happens.
+    SetEffects(nullptr);
+    gameplay->ShowPairPopup(40);
 }
 
 }  // namespace
