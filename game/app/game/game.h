@@ -50,6 +50,13 @@ public:
     gcGame(const gcGame&) = delete;
     gcGame& operator=(const gcGame&) = delete;
 
+    // The locator's game maker (gcApp::SetGameFactory): a game object with
+    // the program's hooks.
+    static gcGameInterface* Create();
+    // The hooks every game object made afterwards starts with (the program's
+    // entry sets them once, before the start-up).
+    static void SetProgramHooks(const gcGameHooks& hooks) { programHooks_ = hooks; }
+
     void SetHooks(const gcGameHooks& hooks) { hooks_ = hooks; }
     const gcGameHooks& GetHooks() const { return hooks_; }
 
@@ -74,7 +81,7 @@ public:
     void BuyShopItem(const std::string& text);
     // The first item of that name still below its limit for the current
     // profile; null without a profile.
-    ZCStoreItem* FindShopItem(const std::string& name);
+    ZCStoreItem* FindShopItem(const std::string& name) override;
     const ZCPropertyValue* ResolveStoreLink(const char* link) override;
     ZCStoreItemList& GetShopItems() { return shopItems_; }
 
@@ -86,6 +93,8 @@ public:
     void OnLevelFinished() override;
     void EndGameplay();
     void ShowTitle(bool first) override;
+    // True while the gameplay holds a loaded level.
+    bool IsLevelLoaded() override;
 
     // The level controller; null until the game data have loaded it.
     gcGameplay* GetGameplay() const;
@@ -194,6 +203,7 @@ private:
     std::atomic<unsigned> deferred_{0};
 
     static std::atomic<bool> titleInterstitialPending_;
+    static gcGameHooks programHooks_;
 };
 
 // The random source of the ad queues' shuffles: the program-wide generator

@@ -14,7 +14,12 @@
 #include "game/screens/level/level_score_window.h"
 #include "game/screens/level/pause_window.h"
 #include "game/screens/mode/game_mode_window.h"
+#include "game/screens/options/options_window.h"
 #include "game/screens/players/players_window.h"
+#include "game/screens/shop/offerwall_window.h"
+#include "game/screens/shop/shop_window.h"
+#include "game/screens/title/title_top_window.h"
+#include "game/screens/title/title_window.h"
 #include "game/screens/trophy/window_trophy.h"
 #include "game/screens/trophy/window_trophy_get.h"
 
@@ -32,6 +37,9 @@ struct FactoryRow {
 
 // In the order the names are tested; the screens insert their rows in place.
 const FactoryRow kFactoryRows[] = {
+    {"SG_WINDOW_TITLE_TOP", &Make<SG_WINDOW_TITLE_TOP>},
+    {"SG_WINDOW_TITLE", &Make<SG_WINDOW_TITLE>},
+    {"SG_WINDOW_OPTIONS", &Make<SG_WINDOW_OPTIONS>},
     {"SG_WINDOW_HELP", &Make<SG_WINDOW_HELP>},
     {"SG_WINDOW_PLAYERS", &Make<SG_WINDOW_PLAYERS>},
     {"G_WINDOW_EDITBOX", &Make<ZCWindow_Editbox>},
@@ -42,6 +50,7 @@ const FactoryRow kFactoryRows[] = {
     {"SG_WINDOW_CREDITS", &Make<SG_WINDOW_CREDITS>},
     {"SG_FINISH_PANEL", &Make<SG_FINISH_PANEL>},
     {"SG_WINDOW_LEVEL_SCORE", &Make<SG_WINDOW_LEVEL_SCORE>},
+    {"SG_WINDOW_SHOP", &Make<SG_WINDOW_SHOP>},
     {"gcWindow_TrophyGet", &Make<gcWindow_TrophyGet>},
 };
 
@@ -69,6 +78,7 @@ const char* GetGameWindowType(size_t index) {
 }
 
 void RegisterGameWindowClasses() {
+    RegisterWindowClass<gcWindow_Offerwall>("GG_WINDOW_OFFERWALL");
     RegisterWindowClass<gcWindow_Trophy>("SG_WINDOW_TROPHY");
     RegisterWindowClass<gcWindow_TrophyGet>("SG_WINDOW_TROPHY_GET");
 }

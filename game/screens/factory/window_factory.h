@@ -18,7 +18,7 @@ ZCWindow* CreateGameWindow(const pugi::xml_document& document);
 size_t GetGameWindowTypeCount();
 const char* GetGameWindowType(size_t index);
 
-// Registers the screens' registry classes ("SG_WINDOW_TROPHY",
+// Registers the screens' registry classes ("GG_WINDOW_OFFERWALL", "SG_WINDOW_TROPHY",
 // "SG_WINDOW_TROPHY_GET"). The game's start-up calls it before any window is
 // loaded: registrations by static initialisers in a static library would be
 // dropped by the linker. Calling it again changes nothing.
