@@ -31,35 +31,44 @@ std::string DefaultPlayerOn() {
     return text;
 }
 
-void Measure(benchmark::State& state, GameCopy& copy) {
+// Answers the loading thread's milliseconds of the start.
+double Measure(benchmark::State& state, GameCopy& copy) {
     const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=1"});
     const double toRunning = Reported(result.out, "probe: first running frame after ");
     const double loading = Reported(result.out, "probe: loading thread ");
     if (result.status != 0 || toRunning < 0) {
         state.SkipWithError(("start failed: " + result.err).c_str());
-        return;
+        return 0.0;
     }
     state.SetIterationTime(toRunning / 1000.0);
-    state.counters["loading_thread_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+    return loading;
+}
+
+void ReportLoading(benchmark::State& state, double total) {
+    state.counters["loading_thread_ms"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartToRunning_Fresh(benchmark::State& state) {
+    double loading = 0.0;
     for (auto _ : state) {
         GameCopy copy;
-        Measure(state, copy);
+        loading += Measure(state, copy);
     }
+    ReportLoading(state, loading);
 }
 BENCHMARK(BM_StartToRunning_Fresh)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
 void BM_StartToRunning_SavedProfile(benchmark::State& state) {
+    double loading = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         GameCopy copy;
         copy.Replace(kEditions, DefaultPlayerOn());
         copy.Run({}, {"ZOR_PROBE=skip run=1"});
         state.ResumeTiming();
-        Measure(state, copy);
+        loading += Measure(state, copy);
     }
+    ReportLoading(state, loading);
 }
 BENCHMARK(BM_StartToRunning_SavedProfile)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 
