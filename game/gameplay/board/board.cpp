@@ -426,6 +426,28 @@ int gcBoard::SumRolls() const {
     return sum;
 }
 
+int gcBoard::FrameResult() const {
+    const bool tenthFrame = gcApp::Instance().GetEdition().GetBool("bowling") && levelNumber_ == 10;
+    return FrameResultFor(rolls_, specialCount_, piles_.GetTriesUsed(), tenthFrame);
+}
+
+int gcBoard::FrameResultFor(const std::vector<int>& rolls, int specialCount, uint32_t triesUsed, bool tenthFrame) {
+    enum { kStrike = 0, kSpare = 1, kOther = 2 };
+    int64_t pins = 0;
+    for (int roll : rolls) pins += roll;
+    if (tenthFrame) {
+        pins = 0;
+        for (size_t i = 0; i < rolls.size(); ++i) {
+            pins += rolls[i];
+            if (pins > 9 && i + 1 < rolls.size()) pins = 0;
+        }
+        if (rolls.size() == 3) return kOther;
+    }
+    // No modulo by a special count of 0: such a level has no pins to clear.
+    if (pins != 0 && specialCount != 0 && pins % specialCount == 0) return triesUsed == 1 ? kStrike : kSpare;
+    return kOther;
+}
+
 int gcBoard::CountRemovedSpecial() const {
     return static_cast<int>(
         std::count_if(specialCards_.begin(), specialCards_.end(), [](const gcCard* c) { return c->IsRemoved(); }));

@@ -81,6 +81,15 @@ public:
     // The undo of an empty-stock press: its roll and pins are taken back.
     void DropLastRoll();
     int SumRolls() const;
+    // The frame's result kind: 0 strike (the pins cleared in the first pass
+    // through the stock), 1 spare (cleared in a later pass), 2 other. In the
+    // bowling edition the tenth frame ("levelNumber" 10) counts its pins
+    // anew after each clearing roll, and three rolls there are always 2. A
+    // level without special cards is never cleared by count.
+    int FrameResult() const;
+    // The same rule on given values: the rolls, the level's special count,
+    // the passes begun, and whether the tenth-frame rule applies.
+    static int FrameResultFor(const std::vector<int>& rolls, int specialCount, uint32_t triesUsed, bool tenthFrame);
     int CountRemovedSpecial() const;
     int GetSpecialCount() const { return specialCount_; }
     const std::vector<int>& GetRolls() const { return rolls_; }

@@ -42,3 +42,16 @@ void ZCCommandHistory::Clear() {
     commands.swap(commands_);
     for (ZICommandBase* command : commands) delete command;
 }
+
+std::vector<std::unique_ptr<ZICommandBase>> ZCCommandHistory::TakeNamed(const std::string& name) {
+    std::vector<std::unique_ptr<ZICommandBase>> taken;
+    for (auto it = commands_.begin(); it != commands_.end();) {
+        if (*it != nullptr && (*it)->GetName() == name) {
+            taken.emplace_back(*it);
+            it = commands_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return taken;
+}

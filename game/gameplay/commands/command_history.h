@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <list>
+#include <memory>
+#include <string>
+#include <vector>
 
 class ZICommandBase;
 class ZICommandDelegate;
@@ -21,6 +24,9 @@ public:
     bool UndoLast();
     // Deletes every command without telling the delegate.
     void Clear();
+    // Takes out, without undoing them or telling the delegate, the commands
+    // of that name, oldest first; the caller owns them then.
+    std::vector<std::unique_ptr<ZICommandBase>> TakeNamed(const std::string& name);
     void SetDelegate(ZICommandDelegate* delegate) { delegate_ = delegate; }
     size_t GetCount() const { return commands_.size(); }
     bool IsEmpty() const { return commands_.empty(); }

@@ -10,6 +10,7 @@ public:
     explicit sgCommand_JokerUse(gcCard* card);
     bool Execute() override;
     void Undo() override;
+    gcCard* GetCard() const { return card_; }
 
 private:
     gcCard* card_;

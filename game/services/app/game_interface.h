@@ -44,6 +44,8 @@ public:
         (void)link;
         return nullptr;
     }
+    // Reports the profile's scores to the leaderboards.
+    virtual void PostLeaderboardScores() {}
     // Shows the title screen; first: the start-up's showing, which may ask
     // for the run's one title interstitial.
     virtual void ShowTitle(bool first) { (void)first; }

@@ -1,0 +1,75 @@
+// The game object's reactions to the option events: the volumes, the window
+// mode, the cursor and the card sheet follow the current profile.
+#include "engine/platform/app/main_window.h"
+#include "engine/platform/sound/sound_library.h"
+#include "game/app/game/game.h"
+#include "game/gameplay/cards/card_sheet.h"
+#include "game/services/app/game_app.h"
+
+namespace {
+
+// The current profile's settings, or the template's while none is current.
+const ZCPlayer& VolumeSource(const gPlayer_Solitaire& fallback) {
+    const gPlayer_Solitaire* player = gcApp::Instance().GetPlayer();
+    return player != nullptr ? static_cast<const ZCPlayer&>(*player) : fallback;
+}
+
+}  // namespace
+
+void gcGame::OnSoundVolumeChanged() {
+    if (ZCSoundLibrary* sounds = gcApp::Instance().GetSounds())
+        sounds->SetGroupVolume("sounds", VolumeSource(template_).GetSoundVolume());
+}
+
+void gcGame::OnMusicVolumeChanged() {
+    if (ZCSoundLibrary* sounds = gcApp::Instance().GetSounds())
+        sounds->SetGroupVolume("music", VolumeSource(template_).GetMusicVolume());
+}
+
+void gcGame::OnFullscreenChanged() {
+    if (OnMainThread())
+        ApplyWindowModeNow();
+    else
+        deferred_.fetch_or(DEFER_WINDOW_MODE);
+}
+
+void gcGame::OnGameCursorChanged() {
+    if (OnMainThread())
+        ApplyGameCursorNow();
+    else
+        deferred_.fetch_or(DEFER_CURSOR);
+}
+
+void gcGame::OnCardFacesChanged() {
+    const gPlayer_Solitaire* player = gcApp::Instance().GetPlayer();
+    if (player != nullptr && cardSheet_ != nullptr) cardSheet_->SetTexture(player->GetFacesTexture());
+}
+
+void gcGame::OnCardBackChanged() {
+    const gPlayer_Solitaire* player = gcApp::Instance().GetPlayer();
+    if (player != nullptr && cardSheet_ != nullptr) cardSheet_->SetBackIndex(player->GetCounter("player_back_id"));
+}
+
+void gcGame::ApplyDeferredOptions() {
+    if (!OnMainThread()) return;
+    const unsigned waiting = deferred_.exchange(0);
+    if ((waiting & DEFER_WINDOW_MODE) != 0) ApplyWindowModeNow();
+    if ((waiting & DEFER_CURSOR) != 0) ApplyGameCursorNow();
+}
+
+void gcGame::ApplyWindowModeNow() {
+    gcApp::Instance().ApplyWindowMode();
+}
+
+void gcGame::ApplyGameCursorNow() {
+    gcApp& app = gcApp::Instance();
+    if (app.IsTouchPlatform()) {
+        cursor_.visible = false;
+        return;
+    }
+    const gPlayer_Solitaire* player = app.GetPlayer();
+    const bool own = player == nullptr || player->GetGameCursor();
+    // Exactly one of the two cursors shows.
+    if (gMainWindow != nullptr) gMainWindow->ShowCursor(!own);
+    cursor_.visible = own;
+}
