@@ -29,11 +29,6 @@ const char* kNameEntry = R"(<?xml version="1.0"?>
   </GUI>
 </window>)";
 
-const char* kPacks = R"(<?xml version="1.0"?>
-<window _type="G_WINDOW_SIMPLE" _name="packs" _typeOpen="SH_MOMENTAL" _typeClose="SH_MOMENTAL" _timeShow="0.1">
-  <GUI/>
-</window>)";
-
 const char* kTitleBar = R"(<?xml version="1.0"?>
 <window _type="G_WINDOW_SIMPLE" _name="title_top" _typeOpen="SH_MOMENTAL" _typeClose="SH_MOMENTAL">
   <GUI/>
@@ -79,7 +74,6 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     SetScreenSize(1024, 768);
     data = std::make_unique<StagedDataLink>();
     WriteText(folder + "/test_enter_name.xml", kNameEntry);
-    WriteText(folder + "/test_packs.xml", kPacks);
     WriteText(folder + "/test_title_top.xml", kTitleBar);
     MountImages();
     for (const char* repository :
@@ -107,7 +101,7 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     services.windows = windows.get();
     gcApp::Instance().SetServices(services);
     ASSERT_TRUE(windows->LoadWindowList("scenes.xml"));
-    for (const char* file : {"test_enter_name.xml", "test_packs.xml", "test_title_top.xml"}) {
+    for (const char* file : {"test_enter_name.xml", "test_title_top.xml"}) {
         ASSERT_NE(windows->LoadWindow(file), nullptr) << file;
     }
 }

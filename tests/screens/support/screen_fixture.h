@@ -28,7 +28,7 @@ public:
 // manager of the game's services (a fresh hub, the profile list, the
 // tutorial, the strings of one language, the recording game object), over
 // the staged data set. Test-only windows stand in for the title's name
-// entry and the packs screen.
+// entry and the title bar.
 class ScreenFixture : public WidgetFixture {
 protected:
     void SetUp() override { SetUpLanguage("en"); }
