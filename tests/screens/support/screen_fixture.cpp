@@ -83,6 +83,7 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     const std::string stringsPath = std::string(ZOR_BINARY_DIR) + "/bin/data/" + language + "/strings.xml";
     ASSERT_TRUE(stringsDocument.load_file(stringsPath.c_str())) << stringsPath;
     ASSERT_TRUE(strings.Load(&stringsDocument, 0, 0));
+    BeforeWindows();
 
     saved = gcApp::Instance().GetServices();
     savedPlayer = gcApp::Instance().GetPlayer();
@@ -109,6 +110,7 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
 void ScreenFixture::TearDown() {
     // The windows go before the hub they listen to and the services.
     windows.reset();
+    AfterWindows();
     tutorial.SetPlayer(nullptr);
     gcApp::Instance().SetServices(saved);
     gcApp::Instance().SetPlayer(savedPlayer);

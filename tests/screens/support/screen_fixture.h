@@ -34,6 +34,11 @@ protected:
     void SetUp() override { SetUpLanguage("en"); }
     void SetUpLanguage(const std::string& language);
     void TearDown() override;
+    // Run with the resource manager up: before the services are installed
+    // and the window list is loaded (a catalogue put in the locator here is
+    // the one the windows meet), and after the windows are gone.
+    virtual void BeforeWindows() {}
+    virtual void AfterWindows() {}
 
     // The window of that name from the screens' list, or null.
     ZCWindow* Find(const std::string& name) { return windows->FindWindow(name); }
