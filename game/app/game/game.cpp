@@ -14,6 +14,7 @@
 #include "game/services/tutorial/tutorial.h"
 
 std::atomic<bool> gcGame::titleInterstitialPending_{true};
+gcGameHooks gcGame::programHooks_;
 
 namespace {
 
@@ -23,7 +24,12 @@ bool StartsWith(const std::string& text, const char* prefix) {
 
 }  // namespace
 
-gcGame::gcGame() : cardSheet_(std::make_unique<gcCardSheet>()), mainThread_(std::this_thread::get_id()) {
+gcGameInterface* gcGame::Create() {
+    return new gcGame();
+}
+
+gcGame::gcGame()
+    : cardSheet_(std::make_unique<gcCardSheet>()), hooks_(programHooks_), mainThread_(std::this_thread::get_id()) {
     gcApp& app = gcApp::Instance();
     windows_ = app.GetWindows();
     fonts_ = app.GetFonts();

@@ -50,6 +50,13 @@ public:
     gcGame(const gcGame&) = delete;
     gcGame& operator=(const gcGame&) = delete;
 
+    // The locator's game maker (gcApp::SetGameFactory): a game object with
+    // the program's hooks.
+    static gcGameInterface* Create();
+    // The hooks every game object made afterwards starts with (the program's
+    // entry sets them once, before the start-up).
+    static void SetProgramHooks(const gcGameHooks& hooks) { programHooks_ = hooks; }
+
     void SetHooks(const gcGameHooks& hooks) { hooks_ = hooks; }
     const gcGameHooks& GetHooks() const { return hooks_; }
 
@@ -99,7 +106,7 @@ public:
 
     // A copy of the template with that name, owned by the profile list;
     // null for an empty or taken name.
-    gPlayer_Solitaire* CreatePlayer(const std::wstring& name);
+    gPlayer_Solitaire* CreatePlayer(const std::wstring& name) override;
     void SelectPlayer(gPlayer_Solitaire* player) override;
     void Save() override;
     void OnPlayerPropertyChanged(const char* key, const ZOR::gPlist* list) override;
@@ -194,6 +201,7 @@ private:
     std::atomic<unsigned> deferred_{0};
 
     static std::atomic<bool> titleInterstitialPending_;
+    static gcGameHooks programHooks_;
 };
 
 // The random source of the ad queues' shuffles: the program-wide generator

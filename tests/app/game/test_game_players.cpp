@@ -189,3 +189,21 @@ TEST_F(GamePlayers, OnRewardAddsTheCoinsAndSavesTheProfiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GamePlayers, TheProgramsMakerGivesAGameWithItsHooksThatServesTheGameCentre) {
+    gcGameHooks hooks;
+    hooks.queueTrophy = &QueueTrophy;
+    gcGame::SetProgramHooks(hooks);
+    std::unique_ptr<gcGameInterface> made(gcGame::Create());
+    gcGame::SetProgramHooks(gcGameHooks());
+    auto* madeGame = dynamic_cast<gcGame*>(made.get());
+    ASSERT_NE(madeGame, nullptr);
+    EXPECT_EQ(madeGame->GetHooks().queueTrophy, &QueueTrophy);
+    EXPECT_NE(dynamic_cast<ZCGameCenter_Delegate*>(made.get()), nullptr) << "the start-up hands it to the game centre";
+    EXPECT_NE(dynamic_cast<ZIAdDelegate*>(made.get()), nullptr);
+    EXPECT_EQ(game->GetHooks().queueTrophy, nullptr);
+}
+
+}  // namespace
