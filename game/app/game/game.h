@@ -81,7 +81,7 @@ public:
     void BuyShopItem(const std::string& text);
     // The first item of that name still below its limit for the current
     // profile; null without a profile.
-    ZCStoreItem* FindShopItem(const std::string& name);
+    ZCStoreItem* FindShopItem(const std::string& name) override;
     const ZCPropertyValue* ResolveStoreLink(const char* link) override;
     ZCStoreItemList& GetShopItems() { return shopItems_; }
 
@@ -93,6 +93,8 @@ public:
     void OnLevelFinished() override;
     void EndGameplay();
     void ShowTitle(bool first) override;
+    // True while the gameplay holds a loaded level.
+    bool IsLevelLoaded() override;
 
     // The level controller; null until the game data have loaded it.
     gcGameplay* GetGameplay() const;

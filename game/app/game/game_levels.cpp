@@ -5,6 +5,7 @@
 #include "engine/core/string_utils.h"
 #include "engine/gui/windows/window_manager.h"
 #include "game/app/game/game.h"
+#include "game/gameplay/gameplay/gameplay.h"
 #include "game/services/app/game_app.h"
 #include "game/services/catalogue/level_file.h"
 #include "game/services/catalogue/level_manager.h"
@@ -87,6 +88,11 @@ void gcGame::OnLevelFinished() {
 void gcGame::EndGameplay() {
     if (gameplay_ != nullptr) gameplay_->End();
     if (ZCTutorial* tutorial = gcApp::Instance().GetTutorial()) tutorial->ReleaseResources();
+}
+
+bool gcGame::IsLevelLoaded() {
+    const gcGameplay* gameplay = GetGameplay();
+    return gameplay != nullptr && gameplay->IsLoaded();
 }
 
 void gcGame::ShowTitle(bool first) {

@@ -17,7 +17,12 @@
 #include "game/screens/levels/levels_window.h"
 #include "game/screens/mode/game_mode_window.h"
 #include "game/screens/packs/packs_window.h"
+#include "game/screens/options/options_window.h"
 #include "game/screens/players/players_window.h"
+#include "game/screens/shop/offerwall_window.h"
+#include "game/screens/shop/shop_window.h"
+#include "game/screens/title/title_top_window.h"
+#include "game/screens/title/title_window.h"
 #include "game/screens/trophy/window_trophy.h"
 #include "game/screens/trophy/window_trophy_get.h"
 #include "game/services/catalogue/level_pages_factory.h"
@@ -36,6 +41,9 @@ struct FactoryRow {
 
 // In the order the names are tested; the screens insert their rows in place.
 const FactoryRow kFactoryRows[] = {
+    {"SG_WINDOW_TITLE_TOP", &Make<SG_WINDOW_TITLE_TOP>},
+    {"SG_WINDOW_TITLE", &Make<SG_WINDOW_TITLE>},
+    {"SG_WINDOW_OPTIONS", &Make<SG_WINDOW_OPTIONS>},
     {"SG_WINDOW_HELP", &Make<SG_WINDOW_HELP>},
     {"SG_WINDOW_PLAYERS", &Make<SG_WINDOW_PLAYERS>},
     {"G_WINDOW_EDITBOX", &Make<ZCWindow_Editbox>},
@@ -47,6 +55,7 @@ const FactoryRow kFactoryRows[] = {
     {"SG_WINDOW_CREDITS", &Make<SG_WINDOW_CREDITS>},
     {"SG_FINISH_PANEL", &Make<SG_FINISH_PANEL>},
     {"SG_WINDOW_LEVEL_SCORE", &Make<SG_WINDOW_LEVEL_SCORE>},
+    {"SG_WINDOW_SHOP", &Make<SG_WINDOW_SHOP>},
     {"gcWindow_TrophyGet", &Make<gcWindow_TrophyGet>},
 };
 
@@ -75,6 +84,7 @@ const char* GetGameWindowType(size_t index) {
 
 void RegisterGameWindowClasses() {
     ZCWindowClassRegistry::Instance().Register("SG_WINDOW_PACK", &gcWindow_Pack::Create);
+    RegisterWindowClass<gcWindow_Offerwall>("GG_WINDOW_OFFERWALL");
     RegisterWindowClass<gcWindow_Trophy>("SG_WINDOW_TROPHY");
     RegisterWindowClass<gcWindow_TrophyGet>("SG_WINDOW_TROPHY_GET");
     // The packs' level grids are the levels screen's; the catalogue makes one

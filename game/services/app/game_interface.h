@@ -4,6 +4,7 @@
 #include <string>
 
 class gPlayer_Solitaire;
+class ZCStoreItem;
 class ZCPropertyValue;
 namespace ZOR {
 class gPlist;
@@ -56,4 +57,12 @@ public:
         (void)name;
         return nullptr;
     }
+    // The shop item of that counter name still below its limit for the
+    // current profile; null without a profile or when none is left.
+    virtual ZCStoreItem* FindShopItem(const std::string& name) {
+        (void)name;
+        return nullptr;
+    }
+    // True while a level is loaded in the gameplay.
+    virtual bool IsLevelLoaded() { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -102,8 +103,12 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     services.windows = windows.get();
     gcApp::Instance().SetServices(services);
     ASSERT_TRUE(windows->LoadWindowList("scenes.xml"));
-    for (const char* file : {"test_enter_name.xml", "test_title_top.xml"}) {
-        ASSERT_NE(windows->LoadWindow(file), nullptr) << file;
+    // A stand-in only where the screens' list has no window of that name.
+    const std::pair<const char*, const char*> standIns[] = {{"test_enter_name.xml", "player_enter_name"},
+                                                            {"test_title_top.xml", "title_top"}};
+    for (const auto& standIn : standIns) {
+        if (windows->FindWindow(standIn.second) != nullptr) continue;
+        ASSERT_NE(windows->LoadWindow(standIn.first), nullptr) << standIn.first;
     }
 }
 
