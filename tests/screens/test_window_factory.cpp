@@ -81,7 +81,7 @@ TEST(WindowFactory, LoadsTheDescriptionIntoTheNewWindow) {
 TEST(WindowFactory, TestsItsNamesInOrder) {
     const std::vector<std::string> expected = {
         "SG_WINDOW_TITLE_TOP", "SG_WINDOW_TITLE",   "SG_WINDOW_OPTIONS",
-        "SG_WINDOW_HELP",      "SG_WINDOW_PLAYERS", "G_WINDOW_EDITBOX",      "G_WINDOW_SIMPLE",
+        "SG_WINDOW_HELP",      "SG_WINDOW_PLAYERS", "G_WINDOW_EDITBOX",      "SG_WINDOW_LEVEL",      "G_WINDOW_SIMPLE",
         "SG_WINDOW_CONFIRM_EX", "SG_WINDOW_GAME_MODE", "SG_WINDOW_PAUSE",    "SG_WINDOW_CREDITS",
         "SG_FINISH_PANEL",     "SG_WINDOW_LEVEL_SCORE", "SG_WINDOW_SHOP",     "gcWindow_TrophyGet"};
     ASSERT_EQ(GetGameWindowTypeCount(), expected.size());

@@ -220,8 +220,10 @@ TEST_F(ShippedPacks, TileShowsImageNameAndScoreInDataSetFonts) {
     const pugi::xml_node pack = Pack(n);
     const pugi::xml_node gui = pack.child("GUI");
     EXPECT_TRUE(gui.find_child_by_attribute("IMAGE", "ID", "1"));
-    const pugi::xml_node name = gui.find_child_by_attribute("WLABEL", "ID", "2");
-    const pugi::xml_node score = gui.find_child_by_attribute("WLABEL", "ID", "3");
+    // The labels hang from the tile's picture, so that they are drawn after
+    // every tile's picture.
+    const pugi::xml_node name = gui.select_node("IMAGE/CONTEXT/WLABEL[@ID='2']").node();
+    const pugi::xml_node score = gui.select_node("IMAGE/CONTEXT/WLABEL[@ID='3']").node();
     ASSERT_TRUE(name);
     ASSERT_TRUE(score);
     EXPECT_STREQ(name.attribute("TEXT").value(), pack.attribute("name").value()) << "label 2 is the name key";

@@ -22,10 +22,11 @@ std::string Hex(uint32_t color) {
 
 std::string Pair(int a, int b) { return std::to_string(a) + " " + std::to_string(b); }
 
-void AddImage(pugi::xml_node gui, const std::string& texture) {
+pugi::xml_node AddImage(pugi::xml_node gui, const std::string& texture) {
   pugi::xml_node image = gui.append_child("IMAGE");
   image.append_attribute("ID") = 1;
   image.append_attribute("TEXTURE") = texture.c_str();
+  return image;
 }
 
 // A centred label of the font name (its "NAME.xml" and "NAME.png"), at
@@ -71,10 +72,12 @@ std::string PackDescriptionXml(const PackList& list, size_t index) {
   // and the score over the score to win on its lower strip (label 3, filled
   // by the packs screen).
   const int strip = list.tile_height / 2 - 24;
+  // The labels hang from the picture: the packs screen draws every tile's
+  // picture before any tile's texts, so a neighbour never covers them.
   pugi::xml_node gui = node.append_child("GUI");
-  AddImage(gui, TileImageName(pack));
-  AddLabel(gui, 2, list.name_font, pack.name_key, list.text_color, 0, -strip);
-  AddLabel(gui, 3, list.score_font, "0/" + std::to_string(pack.score_to_win), list.score_color, 0, strip);
+  pugi::xml_node tile = AddImage(gui, TileImageName(pack)).append_child("CONTEXT");
+  AddLabel(tile, 2, list.name_font, pack.name_key, list.text_color, 0, -strip);
+  AddLabel(tile, 3, list.score_font, "0/" + std::to_string(pack.score_to_win), list.score_color, 0, strip);
 
   // The levels: one grid item per level in play order, the level's number
   // (label 2) in the middle and its score text (label 3) below.

@@ -21,7 +21,17 @@ ZCPagesItem::ZCPagesItem(const pugi::xml_node& element, int32_t index, const ZCL
     if (property) properties.LoadXml(property);
 }
 
-ZCPagesItem::~ZCPagesItem() = default;
+ZCPagesItem::ZCPagesItem(int32_t index, ZCGuiTree* tree) : ZCPagesItem(index) {
+    borrowedTree = tree;
+    if (tree != nullptr) tree->GetRoot()->GetTransform()->parent = &transform;
+}
+
+ZCPagesItem::~ZCPagesItem() {
+    // A borrowed tree stays with its owner, no longer hanging from this item.
+    if (borrowedTree != nullptr && borrowedTree->GetRoot()->GetTransform()->parent == &transform) {
+        borrowedTree->GetRoot()->GetTransform()->parent = nullptr;
+    }
+}
 
 int32_t ZCPagesItem::Handle(int32_t message, float a, float b, float, intptr_t data) {
     switch (message) {
@@ -42,23 +52,24 @@ int32_t ZCPagesItem::Handle(int32_t message, float a, float b, float, intptr_t d
 }
 
 void ZCPagesItem::LoadResources() {
-    if (guiTree) guiTree->LoadResources();
+    if (ZCGuiTree* tree = GetGuiTree()) tree->LoadResources();
 }
 
 void ZCPagesItem::ReleaseResources() {
-    if (guiTree) guiTree->ReleaseResources();
+    if (ZCGuiTree* tree = GetGuiTree()) tree->ReleaseResources();
 }
 
 void ZCPagesItem::Draw() {
-    if (guiTree) guiTree->Draw();
+    if (ZCGuiTree* tree = GetGuiTree()) tree->Draw();
 }
 
 int32_t ZCPagesItem::OnPointerUp(intptr_t) {
-    if (!guiTree) return 0;
-    if (IsGuiEventRecord(guiTree->OnPointerUp())) return ZOR::RESULT_CONSUMED;
+    ZCGuiTree* tree = GetGuiTree();
+    if (tree == nullptr) return 0;
+    if (IsGuiEventRecord(tree->OnPointerUp())) return ZOR::RESULT_CONSUMED;
     if (gInput == nullptr) return 0;
     ZS_TRANSFORM global;
-    guiTree->GetRoot()->GetTransform()->GetGlobal(global);
+    tree->GetRoot()->GetTransform()->GetGlobal(global);
     const float left = global.position.x - static_cast<float>(size.x / 2);
     const float top = global.position.y - static_cast<float>(size.y / 2);
     const float x = static_cast<float>(gInput->mousePosition.x);
@@ -69,11 +80,11 @@ int32_t ZCPagesItem::OnPointerUp(intptr_t) {
 }
 
 int32_t ZCPagesItem::OnPointerDown(intptr_t) {
-    if (guiTree) guiTree->OnPointerDown();
+    if (ZCGuiTree* tree = GetGuiTree()) tree->OnPointerDown();
     return 0;
 }
 
 int32_t ZCPagesItem::OnPointerMove(intptr_t) {
-    if (guiTree) guiTree->OnPointerMove();
+    if (ZCGuiTree* tree = GetGuiTree()) tree->OnPointerMove();
     return 0;
 }

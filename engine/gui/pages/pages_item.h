@@ -24,6 +24,10 @@ public:
     // "size" (width height), a "GUI" child (translated when a table is
     // given) and a "property" child with key and value pairs.
     ZCPagesItem(const pugi::xml_node& element, int32_t index, const ZCLocalization* table);
+    // An item showing a tree it does not own (the tree must outlive the
+    // item): the item's transform becomes the parent of the tree's root, and
+    // the destructor only takes that link back.
+    ZCPagesItem(int32_t index, ZCGuiTree* borrowedTree);
     ~ZCPagesItem() override;
     ZCPagesItem(const ZCPagesItem&) = delete;
     ZCPagesItem& operator=(const ZCPagesItem&) = delete;
@@ -50,12 +54,15 @@ public:
     const ZS_POINT& GetSize() const { return size; }
     void SetSize(int32_t width, int32_t height) { size = ZS_POINT(width, height); }
     ZCPropertyMap& GetProperties() { return properties; }
-    ZCGuiTree* GetGuiTree() const { return guiTree.get(); }
+    ZCGuiTree* GetGuiTree() const { return guiTree ? guiTree.get() : borrowedTree; }
+    bool OwnsGuiTree() const { return static_cast<bool>(guiTree); }
     ZS_TRANSFORM& GetTransform() { return transform; }
 
 protected:
     ZS_POINT size;
     ZCPropertyMap properties;
+    // The item's own tree; empty for an item of a borrowed tree.
     std::unique_ptr<ZCGuiTree> guiTree;
+    ZCGuiTree* borrowedTree = nullptr;
     ZS_TRANSFORM transform;
 };

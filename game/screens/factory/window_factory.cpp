@@ -13,7 +13,10 @@
 #include "game/screens/level/finish_panel.h"
 #include "game/screens/level/level_score_window.h"
 #include "game/screens/level/pause_window.h"
+#include "game/screens/levels/level_pages.h"
+#include "game/screens/levels/levels_window.h"
 #include "game/screens/mode/game_mode_window.h"
+#include "game/screens/packs/packs_window.h"
 #include "game/screens/options/options_window.h"
 #include "game/screens/players/players_window.h"
 #include "game/screens/shop/offerwall_window.h"
@@ -22,6 +25,7 @@
 #include "game/screens/title/title_window.h"
 #include "game/screens/trophy/window_trophy.h"
 #include "game/screens/trophy/window_trophy_get.h"
+#include "game/services/catalogue/level_pages_factory.h"
 
 namespace {
 
@@ -43,6 +47,7 @@ const FactoryRow kFactoryRows[] = {
     {"SG_WINDOW_HELP", &Make<SG_WINDOW_HELP>},
     {"SG_WINDOW_PLAYERS", &Make<SG_WINDOW_PLAYERS>},
     {"G_WINDOW_EDITBOX", &Make<ZCWindow_Editbox>},
+    {"SG_WINDOW_LEVEL", &Make<SG_WINDOW_LEVEL>},
     {"G_WINDOW_SIMPLE", &Make<ZCWindow_Simple>},
     {"SG_WINDOW_CONFIRM_EX", &Make<SG_WINDOW_CONFIRM_EX>},
     {"SG_WINDOW_GAME_MODE", &Make<SG_WINDOW_GAME_MODE>},
@@ -78,7 +83,11 @@ const char* GetGameWindowType(size_t index) {
 }
 
 void RegisterGameWindowClasses() {
+    ZCWindowClassRegistry::Instance().Register("SG_WINDOW_PACK", &gcWindow_Pack::Create);
     RegisterWindowClass<gcWindow_Offerwall>("GG_WINDOW_OFFERWALL");
     RegisterWindowClass<gcWindow_Trophy>("SG_WINDOW_TROPHY");
     RegisterWindowClass<gcWindow_TrophyGet>("SG_WINDOW_TROPHY_GET");
+    // The packs' level grids are the levels screen's; the catalogue makes one
+    // per pack when it loads.
+    SetLevelPagesFactory(&gPages_Level::MakeForPack);
 }

@@ -18,8 +18,10 @@ ZCWindow* CreateGameWindow(const pugi::xml_document& document);
 size_t GetGameWindowTypeCount();
 const char* GetGameWindowType(size_t index);
 
-// Registers the screens' registry classes ("GG_WINDOW_OFFERWALL", "SG_WINDOW_TROPHY",
-// "SG_WINDOW_TROPHY_GET"). The game's start-up calls it before any window is
+// Registers the screens' registry classes ("SG_WINDOW_PACK",
+// "GG_WINDOW_OFFERWALL", "SG_WINDOW_TROPHY", "SG_WINDOW_TROPHY_GET") and
+// installs the catalogue's page-view factory (the levels screen's grid per
+// pack). The game's start-up calls it before the packs and the windows are
 // loaded: registrations by static initialisers in a static library would be
 // dropped by the linker. Calling it again changes nothing.
 void RegisterGameWindowClasses();

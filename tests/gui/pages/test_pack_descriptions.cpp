@@ -77,7 +77,12 @@ protected:
 TEST_F(PackDescription, TileLoadsTranslatesAndDraws) {
     LoadGuiTree(tree, pack.child("GUI"));
     std::vector<int32_t> types;
-    for (ZOR::ZC_GUI_OBJECT* widget : tree->GetRoot()->GetChildren()) types.push_back(widget->GetType());
+    // The picture, with the two labels hanging from it (drawn after every
+    // tile's picture on the packs screen).
+    for (ZOR::ZC_GUI_OBJECT* widget : tree->GetRoot()->GetChildren()) {
+        types.push_back(widget->GetType());
+        for (ZOR::ZC_GUI_OBJECT* child : widget->GetChildren()) types.push_back(child->GetType());
+    }
     ASSERT_EQ(types, (std::vector<int32_t>{ZOR::GUI_TYPE_IMAGE, ZOR::GUI_TYPE_WLABEL, ZOR::GUI_TYPE_WLABEL}));
     ASSERT_NE(Label(tree, 2), nullptr);
     ASSERT_NE(Label(tree, 3), nullptr);

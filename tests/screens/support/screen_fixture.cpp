@@ -30,11 +30,6 @@ const char* kNameEntry = R"(<?xml version="1.0"?>
   </GUI>
 </window>)";
 
-const char* kPacks = R"(<?xml version="1.0"?>
-<window _type="G_WINDOW_SIMPLE" _name="packs" _typeOpen="SH_MOMENTAL" _typeClose="SH_MOMENTAL" _timeShow="0.1">
-  <GUI/>
-</window>)";
-
 const char* kTitleBar = R"(<?xml version="1.0"?>
 <window _type="G_WINDOW_SIMPLE" _name="title_top" _typeOpen="SH_MOMENTAL" _typeClose="SH_MOMENTAL">
   <GUI/>
@@ -80,7 +75,6 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     SetScreenSize(1024, 768);
     data = std::make_unique<StagedDataLink>();
     WriteText(folder + "/test_enter_name.xml", kNameEntry);
-    WriteText(folder + "/test_packs.xml", kPacks);
     WriteText(folder + "/test_title_top.xml", kTitleBar);
     MountImages();
     for (const char* repository :
@@ -90,6 +84,7 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     const std::string stringsPath = std::string(ZOR_BINARY_DIR) + "/bin/data/" + language + "/strings.xml";
     ASSERT_TRUE(stringsDocument.load_file(stringsPath.c_str())) << stringsPath;
     ASSERT_TRUE(strings.Load(&stringsDocument, 0, 0));
+    BeforeWindows();
 
     saved = gcApp::Instance().GetServices();
     savedPlayer = gcApp::Instance().GetPlayer();
@@ -110,7 +105,6 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
     ASSERT_TRUE(windows->LoadWindowList("scenes.xml"));
     // A stand-in only where the screens' list has no window of that name.
     const std::pair<const char*, const char*> standIns[] = {{"test_enter_name.xml", "player_enter_name"},
-                                                            {"test_packs.xml", "packs"},
                                                             {"test_title_top.xml", "title_top"}};
     for (const auto& standIn : standIns) {
         if (windows->FindWindow(standIn.second) != nullptr) continue;
@@ -121,6 +115,7 @@ void ScreenFixture::SetUpLanguage(const std::string& lang) {
 void ScreenFixture::TearDown() {
     // The windows go before the hub they listen to and the services.
     windows.reset();
+    AfterWindows();
     tutorial.SetPlayer(nullptr);
     gcApp::Instance().SetServices(saved);
     gcApp::Instance().SetPlayer(savedPlayer);

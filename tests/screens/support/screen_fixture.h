@@ -28,12 +28,17 @@ public:
 // manager of the game's services (a fresh hub, the profile list, the
 // tutorial, the strings of one language, the recording game object), over
 // the staged data set. Test-only windows stand in for the title's name
-// entry and the packs screen.
+// entry and the title bar.
 class ScreenFixture : public WidgetFixture {
 protected:
     void SetUp() override { SetUpLanguage("en"); }
     void SetUpLanguage(const std::string& language);
     void TearDown() override;
+    // Run with the resource manager up: before the services are installed
+    // and the window list is loaded (a catalogue put in the locator here is
+    // the one the windows meet), and after the windows are gone.
+    virtual void BeforeWindows() {}
+    virtual void AfterWindows() {}
 
     // The window of that name from the screens' list, or null.
     ZCWindow* Find(const std::string& name) { return windows->FindWindow(name); }
