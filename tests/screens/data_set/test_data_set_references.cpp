@@ -37,11 +37,6 @@ const char* const kHudLists[] = {"data/share/main/other gameplay_windows.xml",
 const char* const kTutorials[] = {"data/share/main/other tutorial.xml", "data/share/main/other tutorial_chain.xml"};
 const char* const kLanguages[] = {"en", "ru"};
 
-// Screens whose code names them while their window descriptions are still
-// being written; each stays allowed only while it is absent from the list,
-// and is checked like any other once it is there.
-const std::set<std::string> kScreensToCome = {"packs", "levels"};
-
 // The file a resource name of the form "folder file" stands for, below the
 // resource folder (where "data" is the staged data set).
 std::string PathOf(const std::string& resourceName) {
@@ -246,8 +241,7 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
         demo.insert(document.document_element().attribute("_name").value());
     }
     auto known = [&](const std::string& name) {
-        return screens.names.count(name) > 0 || hud.count(name) > 0 ||
-               (kScreensToCome.count(name) > 0 && screens.names.count(name) == 0);
+        return screens.names.count(name) > 0 || hud.count(name) > 0;
     };
 
     const std::vector<Source> sources = GameSources();
