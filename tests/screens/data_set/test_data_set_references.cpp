@@ -75,7 +75,7 @@ std::vector<fs::path> SharedDescriptions() {
     return out;
 }
 
-// The game's own sources (the demo scene has its own window file).
+// The game's own sources.
 struct Source {
     std::string path;
     std::string text;
@@ -94,8 +94,6 @@ std::vector<Source> GameSources() {
     std::sort(out.begin(), out.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
     return out;
 }
-
-bool IsDemo(const Source& source) { return source.path.rfind("game/demo/", 0) == 0; }
 
 // Each match of the pattern: the source and the first non-empty group.
 void EachLiteral(const std::vector<Source>& sources, const std::regex& pattern,
@@ -234,12 +232,6 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
     }
     ASSERT_FALSE(screens.names.empty());
     ASSERT_FALSE(hud.empty());
-    std::set<std::string> demo;
-    {
-        pugi::xml_document document;
-        ASSERT_TRUE(document.load_file(PathOf("data/share/demo demo_window.xml").c_str()));
-        demo.insert(document.document_element().attribute("_name").value());
-    }
     auto known = [&](const std::string& name) {
         return screens.names.count(name) > 0 || hud.count(name) > 0;
     };
@@ -258,7 +250,7 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
         }
         for (const std::string& name : names) {
             ++named;
-            const bool ok = IsDemo(source) ? demo.count(name) > 0 : known(name);
+            const bool ok = known(name);
             if (!ok) faults.push_back(source.path + ": window \"" + name + "\"");
         }
     });
@@ -373,7 +365,7 @@ TEST_F(DataSetReferences, EveryStringKeyHasARowInEachLanguage) {
     const std::regex call(R"re(\b(?:TranslateScreenText|TranslateWide|Translate|Localized|Widen)\(\s*"([^"]+)")re");
     const std::vector<Source> sources = GameSources();
     EachLiteral(sources, call, [&](const Source& source, const std::string& key) {
-        if (!IsDemo(source)) use(key, source.path);
+        use(key, source.path);
     });
     for (const char* key : {"title_txt_hello_player", "profiles_txt_default_name", "label_change_player",
                             "game_txt_level_number"}) {
@@ -468,11 +460,11 @@ TEST_F(DataSetReferences, EverySoundAndEffectPlayedIsDescribed) {
     const std::vector<Source> sources = GameSources();
     EachLiteral(sources, std::regex(R"re(\bPlaySound\(\s*(?:"sounds"\s*,\s*)?"([^"]+)"\s*\))re"),
                 [&](const Source& source, const std::string& name) {
-                    if (!IsDemo(source)) sound(name, source.path);
+                    sound(name, source.path);
                 });
     EachLiteral(sources, std::regex(R"re(effects->(?:Get|Start|Stop)\(\s*"([^"]+)")re"),
                 [&](const Source& source, const std::string& name) {
-                    if (!IsDemo(source)) effect(name, source.path);
+                    effect(name, source.path);
                 });
     EXPECT_GT(named, 20) << "hardly any sound or effect was found";
     EXPECT_TRUE(faults.empty()) << "sounds and effects played but not described:" << Join(faults);
