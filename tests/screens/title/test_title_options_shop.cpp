@@ -7,7 +7,6 @@
 
 #include <pugixml.hpp>
 
-#include "engine/core/listener.h"
 #include "engine/graphics/font_manager.h"
 #include "engine/graphics/localization.h"
 #include "engine/gui/pages/pages_item.h"
