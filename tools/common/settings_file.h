@@ -1,7 +1,10 @@
 #pragma once
 // The line-based settings files of the data-set tools: one setting a line,
 // words separated by blanks, "#" starts a comment.
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -28,6 +31,24 @@ inline bool ParseSettingsNumber(const std::string& text, double min, double max,
     return false;
   }
   return used == text.size() && std::isfinite(value) && value >= min && value <= max;
+}
+
+// A whole number written in the word (as ParseSettingsNumber), within [min, max].
+inline bool ParseSettingsWhole(const std::string& text, int min, int max, int& value) {
+  double number = 0;
+  if (!ParseSettingsNumber(text, min, max, number) || number != std::floor(number)) return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
+// A colour as eight hexadecimal digits, alpha first.
+inline bool ParseSettingsColor(const std::string& text, uint32_t& color) {
+  if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+      }))
+    return false;
+  color = static_cast<uint32_t>(std::stoul(text, nullptr, 16));
+  return true;
 }
 
 // Hands the words of every line that has any to parser.ParseLine, then calls

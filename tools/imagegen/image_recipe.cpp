@@ -23,24 +23,6 @@ bool IsValidName(const std::string& name) {
   });
 }
 
-bool ParseWhole(const std::string& text, int min, int max, int& value) {
-  double number = 0;
-  if (!tools::ParseSettingsNumber(text, min, max, number) || number != std::floor(number))
-    return false;
-  value = static_cast<int>(number);
-  return true;
-}
-
-// Eight hexadecimal digits, alpha first.
-bool ParseColor(const std::string& text, uint32_t& color) {
-  if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-      }))
-    return false;
-  color = static_cast<uint32_t>(std::stoul(text, nullptr, 16));
-  return true;
-}
-
 // The corners of a rounded rectangle, clockwise from the top edge, each
 // rounded corner a quarter circle of kArcSteps segments. The radius is kept
 // to half the shorter side.
@@ -93,7 +75,7 @@ class SettingsParser : public tools::SettingsParserBase {
 
  private:
   bool ParseSamples(const Words& words) {
-    if (words.size() != 2 || !ParseWhole(words[1], 1, kMostSamples, settings_.samples))
+    if (words.size() != 2 || !tools::ParseSettingsWhole(words[1], 1, kMostSamples, settings_.samples))
       return Fail("\"samples\" takes a whole number from 1 to " + std::to_string(kMostSamples));
     return true;
   }
@@ -101,8 +83,8 @@ class SettingsParser : public tools::SettingsParserBase {
   // image NAME WIDTH HEIGHT
   bool ParseImage(const Words& words) {
     ImageRecipe image;
-    if (words.size() != 4 || !ParseWhole(words[2], 1, kLargestSide, image.width) ||
-        !ParseWhole(words[3], 1, kLargestSide, image.height))
+    if (words.size() != 4 || !tools::ParseSettingsWhole(words[2], 1, kLargestSide, image.width) ||
+        !tools::ParseSettingsWhole(words[3], 1, kLargestSide, image.height))
       return Fail("usage: image NAME WIDTH HEIGHT, sides from 1 to " +
                   std::to_string(kLargestSide));
     if (!IsValidName(words[1])) return Fail("image names use a-z, A-Z, 0-9, _ and -");
@@ -120,8 +102,8 @@ class SettingsParser : public tools::SettingsParserBase {
   bool ParsePolygon(const Words& words) {
     if (settings_.images.empty()) return Fail("a shape must follow an \"image\" line");
     Shape shape;
-    if (words.size() < 10 || words.size() % 2 != 0 || !ParseColor(words[1], shape.fill) ||
-        !ParseColor(words[2], shape.outline) ||
+    if (words.size() < 10 || words.size() % 2 != 0 || !tools::ParseSettingsColor(words[1], shape.fill) ||
+        !tools::ParseSettingsColor(words[2], shape.outline) ||
         !tools::ParseSettingsNumber(words[3], 0, kLargestSide, shape.outline_width))
       return Fail("usage: polygon FILL OUTLINE OUTLINE-WIDTH and three or more corners X Y");
     for (size_t i = 4; i < words.size(); i += 2) {
@@ -150,7 +132,7 @@ class SettingsParser : public tools::SettingsParserBase {
     if (settings_.images.empty()) return Fail("a shape must follow an \"image\" line");
     Shape shape;
     double box[5] = {};
-    bool ok = words.size() == 9 && ParseColor(words[1], shape.fill) && ParseColor(words[2], shape.outline) &&
+    bool ok = words.size() == 9 && tools::ParseSettingsColor(words[1], shape.fill) && tools::ParseSettingsColor(words[2], shape.outline) &&
               tools::ParseSettingsNumber(words[3], 0, kLargestSide, shape.outline_width);
     for (int i = 0; ok && i < 4; ++i)
       ok = tools::ParseSettingsNumber(words[4 + i], -kLargestSide, 2 * kLargestSide, box[i]);
@@ -169,7 +151,7 @@ class SettingsParser : public tools::SettingsParserBase {
     Layer layer;
     layer.kind = Layer::Kind::kRadial;
     RadialFill& radial = layer.radial;
-    if (words.size() != 7 || !ParseColor(words[1], radial.inner) || !ParseColor(words[2], radial.outer) ||
+    if (words.size() != 7 || !tools::ParseSettingsColor(words[1], radial.inner) || !tools::ParseSettingsColor(words[2], radial.outer) ||
         !tools::ParseSettingsNumber(words[3], -kLargestSide, 2 * kLargestSide, radial.centre.x) ||
         !tools::ParseSettingsNumber(words[4], -kLargestSide, 2 * kLargestSide, radial.centre.y) ||
         !tools::ParseSettingsNumber(words[5], 1, 4 * kLargestSide, radial.radius_x) ||
@@ -185,7 +167,7 @@ class SettingsParser : public tools::SettingsParserBase {
     Layer layer;
     layer.kind = Layer::Kind::kLattice;
     Lattice& lattice = layer.lattice;
-    if (words.size() != 4 || !ParseColor(words[1], lattice.color) ||
+    if (words.size() != 4 || !tools::ParseSettingsColor(words[1], lattice.color) ||
         !tools::ParseSettingsNumber(words[2], 2, kLargestSide, lattice.spacing) ||
         !tools::ParseSettingsNumber(words[3], 0.1, kLargestSide, lattice.line_width) ||
         lattice.line_width >= lattice.spacing)

@@ -16,14 +16,6 @@ bool ParseNumber(const std::string& text, double& value) {
   return tools::ParseSettingsNumber(text, -100000.0, 100000.0, value);
 }
 
-bool ParseWhole(const std::string& text, int min, int max, int& value) {
-  double number = 0.0;
-  if (!tools::ParseSettingsNumber(text, min, max, number) || number != std::floor(number))
-    return false;
-  value = static_cast<int>(number);
-  return true;
-}
-
 struct ShapeForm {
   const char* name;
   ShapeKind kind;
@@ -157,8 +149,8 @@ class SettingsParser : public tools::SettingsParserBase {
 
   bool ParseLevel(const Words& words) {
     LevelRecipe level;
-    if (words.size() < 4 || !ParseWhole(words[1], 1, 99, level.pack) ||
-        !ParseWhole(words[2], 1, 99, level.level))
+    if (words.size() < 4 || !tools::ParseSettingsWhole(words[1], 1, 99, level.pack) ||
+        !tools::ParseSettingsWhole(words[2], 1, 99, level.level))
       return Fail("\"level\" takes PACK LEVEL LAYOUT, then options");
     level.layout = words[3];
     for (size_t i = 4; i < words.size(); i += 2) {
@@ -166,9 +158,9 @@ class SettingsParser : public tools::SettingsParserBase {
       const std::string& option = words[i];
       const std::string& value = words[i + 1];
       if (option == "stock") {
-        if (!ParseWhole(value, 0, 1000, level.stock)) return Fail("bad stock \"" + value + "\"");
+        if (!tools::ParseSettingsWhole(value, 0, 1000, level.stock)) return Fail("bad stock \"" + value + "\"");
       } else if (option == "bonus") {
-        if (!ParseWhole(value, 0, 1000, level.bonus)) return Fail("bad bonus \"" + value + "\"");
+        if (!tools::ParseSettingsWhole(value, 0, 1000, level.bonus)) return Fail("bad bonus \"" + value + "\"");
       } else if (option == "specials") {
         if (value == "shallow") level.specials = SpecialDepth::kShallow;
         else if (value == "mixed") level.specials = SpecialDepth::kMixed;
@@ -190,7 +182,7 @@ class SettingsParser : public tools::SettingsParserBase {
     std::vector<int>& list = words[0] == "values" ? level.values : level.deck;
     for (size_t i = 1; i < words.size(); ++i) {
       int value = 0;
-      if (!ParseWhole(words[i], 0, 51, value)) return Fail("card value \"" + words[i] + "\" is not 0 to 51");
+      if (!tools::ParseSettingsWhole(words[i], 0, 51, value)) return Fail("card value \"" + words[i] + "\" is not 0 to 51");
       list.push_back(value);
     }
     return true;
@@ -201,7 +193,7 @@ class SettingsParser : public tools::SettingsParserBase {
     LevelRecipe& level = settings_.levels[static_cast<size_t>(level_index_)];
     for (size_t i = 1; i < words.size(); ++i) {
       int id = 0;
-      if (!ParseWhole(words[i], 1, 10000, id)) return Fail("card id \"" + words[i] + "\" is not 1 to 10000");
+      if (!tools::ParseSettingsWhole(words[i], 1, 10000, id)) return Fail("card id \"" + words[i] + "\" is not 1 to 10000");
       level.special_ids.push_back(id);
     }
     return true;

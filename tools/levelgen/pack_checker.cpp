@@ -98,18 +98,6 @@ void CheckPack(const fs::path& folder, const std::string& folder_name, const Che
 
 }  // namespace
 
-std::string PackFolderName(int pack) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Pack%02d", pack);
-  return name;
-}
-
-std::string LevelFileName(int level) {
-  char name[32];
-  std::snprintf(name, sizeof name, "Level%02d.xml", level);
-  return name;
-}
-
 void CheckLevelFile(const std::string& path, const std::string& file, int place,
                     const CheckGeometry& geometry, std::vector<Problem>& problems) {
   std::string text;

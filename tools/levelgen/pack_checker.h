@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/pack_names.h"
 #include "tools/levelgen/level_problem.h"
 #include "tools/levelgen/level_rules.h"
 
 namespace levelgen {
 
-// "Pack" followed by the number in at least two digits.
-std::string PackFolderName(int pack);
-// "Level" followed by the number in at least two digits, then ".xml".
-std::string LevelFileName(int level);
+using tools::LevelFileName;
+using tools::PackFolderName;
 
 struct FolderCheck {
   int packs = 0;         // pack folders found

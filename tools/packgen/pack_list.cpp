@@ -17,23 +17,6 @@ constexpr int kMostLevels = 99;  // two-digit level file names
 constexpr int kMostPacks = 99;   // two-digit folder names
 constexpr int kHighestScore = 100000;
 
-bool ParseWhole(const std::string& text, int min, int max, int& value) {
-  double number = 0;
-  if (!tools::ParseSettingsNumber(text, min, max, number) || number != std::floor(number)) return false;
-  value = static_cast<int>(number);
-  return true;
-}
-
-// Eight hexadecimal digits, alpha first.
-bool ParseColor(const std::string& text, uint32_t& color) {
-  if (text.size() != 8 || !std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-      }))
-    return false;
-  color = static_cast<uint32_t>(std::stoul(text, nullptr, 16));
-  return true;
-}
-
 // Keys and font names: lower-case letters, digits and "_", starting with a letter.
 bool IsValidKey(const std::string& text) {
   return !text.empty() && text[0] >= 'a' && text[0] <= 'z' && std::all_of(text.begin(), text.end(), [](char c) {
@@ -74,14 +57,14 @@ class PackListParser : public tools::SettingsParserBase {
 
  private:
   bool Size(const Words& words, int& width, int& height) {
-    if (words.size() != 3 || !ParseWhole(words[1], 1, kLargestSide, width) ||
-        !ParseWhole(words[2], 1, kLargestSide, height))
+    if (words.size() != 3 || !tools::ParseSettingsWhole(words[1], 1, kLargestSide, width) ||
+        !tools::ParseSettingsWhole(words[2], 1, kLargestSide, height))
       return Fail("\"" + words[0] + "\" takes WIDTH HEIGHT, each from 1 to " + std::to_string(kLargestSide));
     return true;
   }
 
   bool Whole(const Words& words, int min, int max, int& value) {
-    if (words.size() != 2 || !ParseWhole(words[1], min, max, value))
+    if (words.size() != 2 || !tools::ParseSettingsWhole(words[1], min, max, value))
       return Fail("\"" + words[0] + "\" takes a whole number from " + std::to_string(min) + " to " +
                   std::to_string(max));
     return true;
@@ -89,17 +72,17 @@ class PackListParser : public tools::SettingsParserBase {
 
   // level_grid COLS ROWS INTERVAL-X INTERVAL-Y
   bool ParseGrid(const Words& words) {
-    if (words.size() != 5 || !ParseWhole(words[1], 1, kMostLevels, list_.level_cols) ||
-        !ParseWhole(words[2], 1, kMostLevels, list_.level_rows) ||
-        !ParseWhole(words[3], 0, kLargestSide, list_.level_interval_x) ||
-        !ParseWhole(words[4], 0, kLargestSide, list_.level_interval_y))
+    if (words.size() != 5 || !tools::ParseSettingsWhole(words[1], 1, kMostLevels, list_.level_cols) ||
+        !tools::ParseSettingsWhole(words[2], 1, kMostLevels, list_.level_rows) ||
+        !tools::ParseSettingsWhole(words[3], 0, kLargestSide, list_.level_interval_x) ||
+        !tools::ParseSettingsWhole(words[4], 0, kLargestSide, list_.level_interval_y))
       return Fail("usage: level_grid COLS ROWS INTERVAL-X INTERVAL-Y");
     return true;
   }
 
   bool ParsePosition(const Words& words) {
-    if (words.size() != 3 || !ParseWhole(words[1], -kLargestSide, kLargestSide, list_.level_pos_x) ||
-        !ParseWhole(words[2], -kLargestSide, kLargestSide, list_.level_pos_y))
+    if (words.size() != 3 || !tools::ParseSettingsWhole(words[1], -kLargestSide, kLargestSide, list_.level_pos_x) ||
+        !tools::ParseSettingsWhole(words[2], -kLargestSide, kLargestSide, list_.level_pos_y))
       return Fail("usage: level_position X Y");
     return true;
   }
@@ -120,7 +103,7 @@ class PackListParser : public tools::SettingsParserBase {
 
   bool Colors(const Words& words, std::vector<uint32_t*> values) {
     bool ok = words.size() == values.size() + 1;
-    for (size_t i = 0; ok && i < values.size(); ++i) ok = ParseColor(words[i + 1], *values[i]);
+    for (size_t i = 0; ok && i < values.size(); ++i) ok = tools::ParseSettingsColor(words[i + 1], *values[i]);
     if (!ok)
       return Fail("\"" + words[0] + "\" takes " + std::to_string(values.size()) + " ARGB colours (8 hex digits)");
     return true;
@@ -141,8 +124,8 @@ class PackListParser : public tools::SettingsParserBase {
   // pack FOLDER NAME-KEY TINT SCORE-TO-WIN, in play order.
   bool ParsePack(const Words& words) {
     PackEntry pack;
-    if (words.size() != 5 || !ParseColor(words[3], pack.tint) ||
-        !ParseWhole(words[4], 0, kHighestScore, pack.score_to_win))
+    if (words.size() != 5 || !tools::ParseSettingsColor(words[3], pack.tint) ||
+        !tools::ParseSettingsWhole(words[4], 0, kHighestScore, pack.score_to_win))
       return Fail("usage: pack FOLDER NAME-KEY TINT SCORE-TO-WIN");
     const int n = static_cast<int>(list_.packs.size()) + 1;
     if (n > kMostPacks) return Fail("more than " + std::to_string(kMostPacks) + " packs");
@@ -170,18 +153,6 @@ bool ParsePackList(const std::string& text, PackList& list, std::string& error) 
 
 bool LoadPackList(const std::string& path, PackList& list, std::string& error) {
   return tools::LoadSettingsText<PackListParser>(path, list, error);
-}
-
-std::string PackFolderName(int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "Pack%02d", n);
-  return name;
-}
-
-std::string LevelFileName(int n) {
-  char name[16];
-  std::snprintf(name, sizeof name, "Level%02d.xml", n);
-  return name;
 }
 
 uint32_t MixColor(uint32_t from, uint32_t to, double amount) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/pack_names.h"
+
 namespace packgen {
 
 struct PackEntry {
@@ -61,10 +63,8 @@ struct PackList {
 bool ParsePackList(const std::string& text, PackList& list, std::string& error);
 bool LoadPackList(const std::string& path, PackList& list, std::string& error);
 
-// "Pack01" for n = 1: the folder name the catalogue looks for.
-std::string PackFolderName(int n);
-// "Level01.xml" for n = 1.
-std::string LevelFileName(int n);
+using tools::LevelFileName;
+using tools::PackFolderName;
 
 // The colour channel-wise a fraction `amount` of the way from `from` to `to`,
 // with the alpha of `from`.

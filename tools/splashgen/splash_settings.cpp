@@ -7,20 +7,6 @@
 namespace splashgen {
 namespace {
 
-bool ParseColour(const std::string& word, uint32_t& out) {
-  if (word.size() != 8 || word.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
-  out = static_cast<uint32_t>(std::stoul(word, nullptr, 16));
-  return true;
-}
-
-bool ParseWhole(const std::string& word, int min, int max, int& out) {
-  double value = 0.0;
-  if (!tools::ParseSettingsNumber(word, min, max, value) || value != static_cast<double>(static_cast<int>(value)))
-    return false;
-  out = static_cast<int>(value);
-  return true;
-}
-
 class Parser : public tools::SettingsParserBase {
  public:
   explicit Parser(SplashSettings& settings) : s_(settings) {}
@@ -54,7 +40,7 @@ class Parser : public tools::SettingsParserBase {
       if (words.size() != colour->second.size() + 1)
         return Fail("\"" + key + "\" takes " + std::to_string(colour->second.size()) + " colour(s)");
       for (size_t i = 0; i < colour->second.size(); ++i)
-        if (!ParseColour(words[i + 1], *colour->second[i])) return Fail("not an ARGB colour: " + words[i + 1]);
+        if (!tools::ParseSettingsColor(words[i + 1], *colour->second[i])) return Fail("not an ARGB colour: " + words[i + 1]);
       return true;
     }
     if (key == "hand") {
@@ -67,12 +53,12 @@ class Parser : public tools::SettingsParserBase {
       return true;
     }
     if (key == "turn_card") {
-      if (words.size() != 3 || !ParseCardCell(words[1], s_.turn_card) || !ParseWhole(words[2], 0, 12, s_.turn_back))
+      if (words.size() != 3 || !ParseCardCell(words[1], s_.turn_card) || !tools::ParseSettingsWhole(words[2], 0, 12, s_.turn_back))
         return Fail("\"turn_card\" takes a card and a back index from 0 to 12");
       return true;
     }
     if (key == "turn_frames") {
-      if (words.size() != 2 || !ParseWhole(words[1], 2, 32, s_.turn_frames))
+      if (words.size() != 2 || !tools::ParseSettingsWhole(words[1], 2, 32, s_.turn_frames))
         return Fail("\"turn_frames\" takes a whole number from 2 to 32");
       return true;
     }

@@ -232,28 +232,25 @@ void gcBoard::PlayFlySound() {
 void gcBoard::FlyAllOut(bool onlyRemaining, void* user, gcFlyGroup::Completion completion) {
     group_.Begin(user, completion, nullptr, nullptr);
     deck_.ClearSelection();
-    int k = 0;
-    const std::vector<gcCard*> cards = drawList_;
-    for (gcCard* card : cards) {
-        if (onlyRemaining && card->IsRemoved()) continue;
-        flyAll_.SetForward(card->GetTransform(), AtCorner(card->GetTransform(), k % 4));
-        group_.Add(card, flyAll_);
-        ++k;
-    }
-    if (!group_.IsFlying()) {
-        group_.TryComplete();
-        return;
-    }
-    PlayFlySound();
+    FlyEveryCard(onlyRemaining, true);
 }
 
 void gcBoard::FlyAllIn(bool onlyRemaining, void* user, gcFlyGroup::Completion completion) {
     group_.Begin(user, completion, nullptr, nullptr);
+    FlyEveryCard(onlyRemaining, false);
+}
+
+void gcBoard::FlyEveryCard(bool onlyRemaining, bool outwards) {
     int k = 0;
     const std::vector<gcCard*> cards = drawList_;
     for (gcCard* card : cards) {
         if (onlyRemaining && card->IsRemoved()) continue;
-        flyAll_.SetForward(AtCorner(card->GetTransform(), k % 4), card->GetHomeTransform());
+        const ZS_TRANSFORM corner = AtCorner(card->GetTransform(), k % 4);
+        if (outwards) {
+            flyAll_.SetForward(card->GetTransform(), corner);
+        } else {
+            flyAll_.SetForward(corner, card->GetHomeTransform());
+        }
         group_.Add(card, flyAll_);
         ++k;
     }

@@ -125,6 +125,11 @@ private:
     static void OnCardBack(void* board, gcCard* card);
     void ForgetFlights();
     void PlayFlySound();
+    // Flies every card in drawing order (only those not removed when
+    // onlyRemaining) between its place and the board's corners in turn:
+    // outwards from where it stands, or inwards to its home; the group
+    // begun by the caller completes at once when no card flies.
+    void FlyEveryCard(bool onlyRemaining, bool outwards);
     bool IsBoardCard(const gcCard* card) const;
     void SortDrawList();
 

@@ -1,7 +1,7 @@
 #include "game/screens/shop/shop_window.h"
 
 #include <cstring>
-#include <sstream>
+#include <utility>
 #include <string>
 
 #include <pugixml.hpp>
@@ -13,6 +13,7 @@
 #include "engine/gui/windows/relative_transform.h"
 #include "engine/gui/windows/window_manager.h"
 #include "game/screens/common/game_calls.h"
+#include "game/screens/common/page_controls.h"
 #include "game/screens/shop/pages_shop_item.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/app/game_app.h"
@@ -73,28 +74,13 @@ void SG_WINDOW_SHOP::OnLoadDescription(const pugi::xml_node& root) {
 }
 
 void SG_WINDOW_SHOP::OnGuiLoaded(const pugi::xml_node&) {
-    const bool touch = gcApp::Instance().IsTouchPlatform();
-    pages->SetSwipeEnabled(touch);
-    if (touch) {
-        HideButton(guiTree, ID_NEXT);
-        HideButton(guiTree, ID_PREVIOUS);
-    } else {
-        ShowButton(guiTree, ID_NEXT);
-        ShowButton(guiTree, ID_PREVIOUS);
-    }
+    SetupPageArrows(guiTree, *pages, ID_PREVIOUS, ID_NEXT);
 }
 
 void SG_WINDOW_SHOP::OnSettings(const pugi::xml_node& settings) {
-    const pugi::xml_attribute texture = settings.attribute("page_number");
-    if (!texture) return;
-    dots = std::make_unique<ZCPageDots>(texture.as_string());
-    if (const pugi::xml_attribute pos = settings.attribute("pos")) {
-        std::istringstream numbers(pos.as_string());
-        float x = 0.0f, y = 0.0f;
-        if (numbers >> x >> y) dots->SetPosition(x, y);
+    if (std::unique_ptr<ZCPageDots> loaded = LoadPageDots(settings, *pages, rootTransform)) {
+        dots = std::move(loaded);
     }
-    dots->SetParentTransform(rootTransform);
-    dots->SetCount(static_cast<uint32_t>(pages->GetPageCount()));
 }
 
 void SG_WINDOW_SHOP::OnShowStart() {

@@ -5,8 +5,8 @@
 #include "engine/gui/widgets/gui_wlabel.h"
 #include "game/screens/common/game_calls.h"
 #include "game/screens/trophy/trophy_image.h"
+#include "game/screens/trophy/trophy_text.h"
 #include "game/services/app/game_app.h"
-#include "game/services/text/checked_format.h"
 #include "game/services/trophies/trophy.h"
 #include "game/services/trophies/trophy_manager.h"
 
@@ -33,10 +33,5 @@ void gcPagesItem_Trophy::Refresh() { Fill(FindTrophy(trophyName)); }
 void gcPagesItem_Trophy::Fill(ZOR::G_TROPHY* trophy) {
     if (!guiTree || trophy == nullptr) return;
     ShowTrophyImage(image, trophy->IsAchieved() ? trophy->GetImageOpen() : trophy->GetImageClose());
-    if (titleLabel != nullptr) titleLabel->SetText(TranslateScreenText(trophy->GetName()));
-    if (descriptionLabel != nullptr) descriptionLabel->SetText(TranslateScreenText(trophy->GetDescription()));
-    if (bonusLabel != nullptr) {
-        const gcCheckedFormat format(bonusFormat, "i");
-        bonusLabel->SetText(LimitText(format.FormatInt(trophy->GetBonus()), kMaxText));
-    }
+    ShowTrophyText(*trophy, titleLabel, descriptionLabel, bonusLabel, bonusFormat, kMaxText);
 }

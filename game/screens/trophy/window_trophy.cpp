@@ -1,6 +1,6 @@
 #include "game/screens/trophy/window_trophy.h"
 
-#include <sstream>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -8,8 +8,8 @@
 #include "engine/gui/widgets/gui_loader.h"
 #include "engine/gui/windows/window_manager.h"
 #include "game/screens/common/game_calls.h"
+#include "game/screens/common/page_controls.h"
 #include "game/screens/trophy/pages_item_trophy.h"
-#include "game/services/app/game_app.h"
 #include "game/services/app/game_interface.h"
 
 gcWindow_Trophy::gcWindow_Trophy() : pages(new ZCPages()) {
@@ -41,28 +41,13 @@ void gcWindow_Trophy::OnLoadDescription(const pugi::xml_node& root) {
 }
 
 void gcWindow_Trophy::OnGuiLoaded(const pugi::xml_node&) {
-    const bool touch = gcApp::Instance().IsTouchPlatform();
-    pages->SetSwipeEnabled(touch);
-    if (touch) {
-        HideButton(guiTree, ID_PREVIOUS);
-        HideButton(guiTree, ID_NEXT);
-    } else {
-        ShowButton(guiTree, ID_PREVIOUS);
-        ShowButton(guiTree, ID_NEXT);
-    }
+    SetupPageArrows(guiTree, *pages, ID_PREVIOUS, ID_NEXT);
 }
 
 void gcWindow_Trophy::OnSettings(const pugi::xml_node& settings) {
-    const pugi::xml_attribute texture = settings.attribute("page_number");
-    if (!texture) return;
-    dots = std::make_unique<ZCPageDots>(texture.as_string());
-    if (const pugi::xml_attribute pos = settings.attribute("pos")) {
-        std::istringstream numbers(pos.as_string());
-        float x = 0.0f, y = 0.0f;
-        if (numbers >> x >> y) dots->SetPosition(x, y);
+    if (std::unique_ptr<ZCPageDots> loaded = LoadPageDots(settings, *pages, rootTransform)) {
+        dots = std::move(loaded);
     }
-    dots->SetParentTransform(rootTransform);
-    dots->SetCount(static_cast<uint32_t>(pages->GetPageCount()));
 }
 
 void gcWindow_Trophy::OnShowStart() {

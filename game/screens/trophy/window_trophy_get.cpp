@@ -5,9 +5,9 @@
 #include "engine/gui/windows/window_manager.h"
 #include "game/screens/common/game_calls.h"
 #include "game/screens/trophy/trophy_image.h"
+#include "game/screens/trophy/trophy_text.h"
 #include "game/services/app/game_app.h"
 #include "game/services/app/game_interface.h"
-#include "game/services/text/checked_format.h"
 #include "game/services/trophies/trophy.h"
 #include "game/services/trophies/trophy_manager.h"
 
@@ -30,13 +30,8 @@ void gcWindow_TrophyGet::OnGuiLoaded(const pugi::xml_node&) {
 
 void gcWindow_TrophyGet::Fill(ZOR::G_TROPHY* trophy) {
     if (trophy == nullptr) return;
-    if (titleLabel != nullptr) titleLabel->SetText(TranslateScreenText(trophy->GetName()));
-    if (descriptionLabel != nullptr) descriptionLabel->SetText(TranslateScreenText(trophy->GetDescription()));
-    if (bonusLabel != nullptr) {
-        if (bonusFormat.empty()) bonusFormat = bonusLabel->GetText();
-        const gcCheckedFormat format(bonusFormat, "i");
-        bonusLabel->SetText(LimitText(format.FormatInt(trophy->GetBonus()), kMaxText));
-    }
+    if (bonusLabel != nullptr && bonusFormat.empty()) bonusFormat = bonusLabel->GetText();
+    ShowTrophyText(*trophy, titleLabel, descriptionLabel, bonusLabel, bonusFormat, kMaxText);
     ShowTrophyImage(image, trophy->GetImageOpen());
 }
 

@@ -5,23 +5,9 @@
 #include "app/support/game_fixture.h"
 #include "engine/gui/widgets/gui_loader.h"
 #include "game/services/app/game_app.h"
+#include "gui/support/probe_widget.h"
 
 namespace {
-
-// A widget that answers every press, move and release, whatever the
-// pointer's place; id 3 is the tutorial's skip widget, whose release the
-// tutorial takes.
-class Probe : public ZOR::ZC_GUI_OBJECT {
-public:
-    explicit Probe(int32_t id) : ZC_GUI_OBJECT(id) {}
-    ZS_GUI_EVENT* OnPointerDown() override { return Report(EVENT_PRESS); }
-    ZS_GUI_EVENT* OnPointerMove() override { return Report(EVENT_ENTER); }
-    ZS_GUI_EVENT* OnPointerUp() override { return Report(EVENT_CLICK); }
-};
-
-ZOR::ZC_GUI_OBJECT* MakeProbe(const pugi::xml_node& element) {
-    return new Probe(element.attribute("ID").as_int());
-}
 
 // Counts the interstitial requests of the title.
 class TitleAds : public gcAdService {
@@ -74,7 +60,8 @@ TEST_F(GameFrame, ThePointerWalkStopsAtTheFirstTaker) {
 }
 
 TEST_F(GameFrame, TheTutorialsStepTakesThePointerFirst) {
-    RegisterGuiFactory("PROBE", &MakeProbe);
+    // Id 3 is the tutorial's skip widget, whose release the tutorial takes.
+    RegisterGuiFactory("PROBE", &test::MakeProbeWidget);
     pugi::xml_document steps;
     ASSERT_TRUE(steps.load_string("<tutorial><step open='a' compleat='b'><GUI><PROBE ID='3'/></GUI></step></tutorial>"));
     ASSERT_TRUE(tutorial->Load(steps.document_element(), nullptr));

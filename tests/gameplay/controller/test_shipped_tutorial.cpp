@@ -42,6 +42,19 @@ protected:
         ASSERT_TRUE(tutorial.Load(document->document_element(), &strings));
         manager.Release(name.c_str());
     }
+    // The tutorial file for a profile that has not passed it, with one
+    // joker, and the steps of the screens before the first level done.
+    void PlayTheScreensSteps(const char* file) {
+        ASSERT_NO_FATAL_FAILURE(LoadTutorial(file));
+        player.SetPassedTutorial(false);
+        player.SetCounter("player_joker_amount", 1);
+        tutorial.SetPlayer(nullptr);
+        tutorial.SetPlayer(&player);
+        for (const char* trigger : {"open.mode_select", "close.mode_select", "open.packs", "close.packs",
+                                    "open.levels", "close.levels"}) {
+            tutorialObject->OnTrigger(trigger);
+        }
+    }
 };
 
 TEST_F(ShippedTutorial, BothFilesLeadFromTheScreensIntoTheFirstLevel) {
@@ -99,16 +112,7 @@ TEST_F(ShippedTutorial, TheEditionsNameTheirTutorial) {
 }
 
 TEST_F(ShippedTutorial, TheFirstLevelsStepsPlayThroughTheController) {
-    LoadTutorial("tutorial.xml");
-    player.SetPassedTutorial(false);
-    player.SetCounter("player_joker_amount", 1);
-    tutorial.SetPlayer(nullptr);
-    tutorial.SetPlayer(&player);
-    // The screens' steps are done.
-    for (const char* trigger : {"open.mode_select", "close.mode_select", "open.packs", "close.packs", "open.levels",
-                                "close.levels"}) {
-        tutorialObject->OnTrigger(trigger);
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayTheScreensSteps("tutorial.xml"));
     ASSERT_EQ(tutorial.GetLastFinished(), 2);
     ASSERT_TRUE(gameplay->LoadLevel("Pack01 Level01.xml"));
     ASSERT_TRUE(Settle());
@@ -167,15 +171,7 @@ protected:
 };
 
 TEST_F(ShippedChainTutorial, TheFirstLevelsStepsPlayThroughTheController) {
-    LoadTutorial("tutorial_chain.xml");
-    player.SetPassedTutorial(false);
-    player.SetCounter("player_joker_amount", 1);
-    tutorial.SetPlayer(nullptr);
-    tutorial.SetPlayer(&player);
-    for (const char* trigger : {"open.mode_select", "close.mode_select", "open.packs", "close.packs", "open.levels",
-                                "close.levels"}) {
-        tutorialObject->OnTrigger(trigger);
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayTheScreensSteps("tutorial_chain.xml"));
     ASSERT_TRUE(gameplay->LoadLevel("Pack01 Level01.xml"));
     ASSERT_TRUE(Settle());
     ASSERT_EQ(tutorial.GetCurrentIndex(), 3);

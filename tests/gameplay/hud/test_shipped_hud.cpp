@@ -26,6 +26,7 @@
 #include "game/services/events/event_id.h"
 #include "gameplay/support/hud_fixture.h"
 #include "gameplay/support/sheet_images.h"
+#include "gameplay/support/shipped_hud_data.h"
 #include "support/file_system_root.h"
 #include "support/staged_data_link.h"
 
@@ -41,18 +42,8 @@ class ShippedHud : public test::HudFixture {
 protected:
     void SetUp() override {
         test::HudFixture::SetUp();
-        const std::string packs = FileSystemInTempRoot()->GetResourceFolder() + "Pack01";
-        fs::remove(packs);
-        fs::create_directory_symlink(std::string(ZOR_BINARY_DIR) + "/bin/Resources/Pack01", packs);
-        for (const char* repository : {"data/share/main/other", "data/share/font", "data/share/fx", "Pack01"}) {
-            ASSERT_EQ(manager.MountRepository(repository), 1) << repository;
-        }
-        pugi::xml_document* fontList = manager.GetXml("data/share/font fonts.xml");
-        ASSERT_NE(fontList, nullptr);
-        fonts.Load(fontList->child("fonts"));
-        manager.Release("data/share/font fonts.xml");
-        std::ifstream editionsFile(Staged("share/main/other/editions.plist"));
-        editions.assign(std::istreambuf_iterator<char>(editionsFile), std::istreambuf_iterator<char>());
+        ASSERT_NO_FATAL_FAILURE(test::LoadShippedHudData(
+            manager, {"data/share/main/other", "data/share/font", "data/share/fx", "Pack01"}, fonts, editions));
         ASSERT_FALSE(editions.empty());
     }
     void TearDown() override {

@@ -13,29 +13,18 @@
 #include "game/gameplay/commands/command_remove_pair.h"
 #include "game/gameplay/commands/command_take_from_add_deck.h"
 #include "game/services/events/event_id.h"
+#include "gameplay/support/event_text.h"
 
 namespace boardtest {
 namespace {
 
-std::string Describe(int id, const gcCard* a = nullptr, const gcCard* b = nullptr) {
-    std::string text = std::to_string(id);
-    if (a != nullptr) text += ":" + std::to_string(a->GetId());
-    if (b != nullptr) text += "," + std::to_string(b->GetId());
-    return text;
-}
+template <int Id>
+constexpr auto OnPlain = &test::RecordPlainEvent<EventLog, Id>;
+template <int Id>
+constexpr auto OnCard = &test::RecordCardEvent<EventLog, Id>;
+template <int Id>
+constexpr auto OnPair = &test::RecordPairEvent<EventLog, Id>;
 
-template <int Id>
-void OnPlain(void* log) {
-    static_cast<EventLog*>(log)->events.push_back(Describe(Id));
-}
-template <int Id>
-void OnCard(void* log, gcCard* card) {
-    static_cast<EventLog*>(log)->events.push_back(Describe(Id, card));
-}
-template <int Id>
-void OnPair(void* log, gcCard* a, gcCard* b) {
-    static_cast<EventLog*>(log)->events.push_back(Describe(Id, a, b));
-}
 void OnReshuffleLogged(void* log, std::vector<int>* values) {
     static_cast<EventLog*>(log)->events.push_back(values == nullptr ? "23" : "23:values");
 }
@@ -64,24 +53,24 @@ void DriverCommand(void* d, const char* command) {
 }  // namespace
 
 EventLog::EventLog() {
-    Subscribe(GAME_EVENT_LEVEL_STARTED, Closure<void()>{this, &OnPlain<GAME_EVENT_LEVEL_STARTED>});
-    Subscribe(GAME_EVENT_CARDS_DEALT, Closure<void()>{this, &OnPlain<GAME_EVENT_CARDS_DEALT>});
-    Subscribe(GAME_EVENT_CARDS_SETTLED, Closure<void()>{this, &OnPlain<GAME_EVENT_CARDS_SETTLED>});
-    Subscribe(GAME_EVENT_LEVEL_CLEARED, Closure<void()>{this, &OnPlain<GAME_EVENT_LEVEL_CLEARED>});
-    Subscribe(GAME_EVENT_STOCK_DEAL_UNDONE, Closure<void()>{this, &OnPlain<GAME_EVENT_STOCK_DEAL_UNDONE>});
-    Subscribe(GAME_EVENT_STOCK_EMPTY, Closure<void()>{this, &OnPlain<GAME_EVENT_STOCK_EMPTY>});
-    Subscribe(GAME_EVENT_BOARD_TAPPED, Closure<void()>{this, &OnPlain<GAME_EVENT_BOARD_TAPPED>});
-    Subscribe(GAME_EVENT_CARD_RETURNED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CARD_RETURNED>});
+    Subscribe(GAME_EVENT_LEVEL_STARTED, Closure<void()>{this, OnPlain<GAME_EVENT_LEVEL_STARTED>});
+    Subscribe(GAME_EVENT_CARDS_DEALT, Closure<void()>{this, OnPlain<GAME_EVENT_CARDS_DEALT>});
+    Subscribe(GAME_EVENT_CARDS_SETTLED, Closure<void()>{this, OnPlain<GAME_EVENT_CARDS_SETTLED>});
+    Subscribe(GAME_EVENT_LEVEL_CLEARED, Closure<void()>{this, OnPlain<GAME_EVENT_LEVEL_CLEARED>});
+    Subscribe(GAME_EVENT_STOCK_DEAL_UNDONE, Closure<void()>{this, OnPlain<GAME_EVENT_STOCK_DEAL_UNDONE>});
+    Subscribe(GAME_EVENT_STOCK_EMPTY, Closure<void()>{this, OnPlain<GAME_EVENT_STOCK_EMPTY>});
+    Subscribe(GAME_EVENT_BOARD_TAPPED, Closure<void()>{this, OnPlain<GAME_EVENT_BOARD_TAPPED>});
+    Subscribe(GAME_EVENT_CARD_RETURNED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CARD_RETURNED>});
     Subscribe(GAME_EVENT_RESHUFFLE, Closure<void(std::vector<int>*)>{this, &OnReshuffleLogged});
-    Subscribe(GAME_EVENT_JOKER_USED, Closure<void()>{this, &OnPlain<GAME_EVENT_JOKER_USED>});
-    Subscribe(GAME_EVENT_STOCK_DEAL_STARTED, Closure<void()>{this, &OnPlain<GAME_EVENT_STOCK_DEAL_STARTED>});
-    Subscribe(GAME_EVENT_STOCK_DEALT, Closure<void()>{this, &OnPlain<GAME_EVENT_STOCK_DEALT>});
-    Subscribe(GAME_EVENT_PAIR_MATCHED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_MATCHED>});
-    Subscribe(GAME_EVENT_PAIR_REMOVED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_REMOVED>});
-    Subscribe(GAME_EVENT_PAIR_RESTORED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_RESTORED>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_TAKEN, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_TAKEN>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_RETURNED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_RETURNED>});
-    Subscribe(GAME_EVENT_STOCK_EMPTY_UNDONE, Closure<void()>{this, &OnPlain<GAME_EVENT_STOCK_EMPTY_UNDONE>});
+    Subscribe(GAME_EVENT_JOKER_USED, Closure<void()>{this, OnPlain<GAME_EVENT_JOKER_USED>});
+    Subscribe(GAME_EVENT_STOCK_DEAL_STARTED, Closure<void()>{this, OnPlain<GAME_EVENT_STOCK_DEAL_STARTED>});
+    Subscribe(GAME_EVENT_STOCK_DEALT, Closure<void()>{this, OnPlain<GAME_EVENT_STOCK_DEALT>});
+    Subscribe(GAME_EVENT_PAIR_MATCHED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_MATCHED>});
+    Subscribe(GAME_EVENT_PAIR_REMOVED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_REMOVED>});
+    Subscribe(GAME_EVENT_PAIR_RESTORED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_RESTORED>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_TAKEN, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_TAKEN>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_RETURNED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_RETURNED>});
+    Subscribe(GAME_EVENT_STOCK_EMPTY_UNDONE, Closure<void()>{this, OnPlain<GAME_EVENT_STOCK_EMPTY_UNDONE>});
 }
 
 int EventLog::Count(const std::string& event) const {

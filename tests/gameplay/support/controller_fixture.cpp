@@ -10,6 +10,7 @@
 #include "engine/platform/app/input.h"
 #include "game/services/app/game_app.h"
 #include "game/services/events/event_id.h"
+#include "gameplay/support/shipped_hud_data.h"
 #include "gui/support/data_set.h"
 #include "support/file_system_root.h"
 
@@ -123,18 +124,8 @@ void ControllerTest::SetUp() {
     test::HudFixture::SetUp();
     gPanelLog.clear();
     levels = std::make_unique<gLevelManager>();
-    const std::string packs = FileSystemInTempRoot()->GetResourceFolder() + "Pack01";
-    fs::remove(packs);
-    fs::create_directory_symlink(std::string(ZOR_BINARY_DIR) + "/bin/Resources/Pack01", packs);
-    for (const char* repository : {"data/share/main/other", "data/share/font", "data/share/fx"}) {
-        ASSERT_EQ(manager.MountRepository(repository), 1) << repository;
-    }
-    pugi::xml_document* fontList = manager.GetXml("data/share/font fonts.xml");
-    ASSERT_NE(fontList, nullptr);
-    fonts.Load(fontList->child("fonts"));
-    manager.Release("data/share/font fonts.xml");
-    std::ifstream editionsFile(Staged("share/main/other/editions.plist"));
-    editions.assign(std::istreambuf_iterator<char>(editionsFile), std::istreambuf_iterator<char>());
+    ASSERT_NO_FATAL_FAILURE(test::LoadShippedHudData(
+        manager, {"data/share/main/other", "data/share/font", "data/share/fx"}, fonts, editions));
     ASSERT_TRUE(gcApp::Instance().GetEditions().LoadMemory(editions.data(), editions.size(), Edition()));
     gcApp::Instance().SetChainMode(gcApp::Instance().GetEdition().GetBool("chain"));
     pugi::xml_document table;

@@ -1,42 +1,30 @@
 #include "gameplay/support/deck_fixture.h"
 
 #include "game/services/events/event_id.h"
+#include "gameplay/support/event_text.h"
 
 namespace test {
 namespace {
 
-std::string Describe(int id, const gcCard* a = nullptr, const gcCard* b = nullptr) {
-    std::string text = std::to_string(id);
-    if (a != nullptr) text += ":" + std::to_string(a->GetId());
-    if (b != nullptr) text += "," + std::to_string(b->GetId());
-    return text;
-}
-
 template <int Id>
-void OnPlain(void* recorder) {
-    static_cast<EventRecorder*>(recorder)->events.push_back(Describe(Id));
-}
+constexpr auto OnPlain = &test::RecordPlainEvent<EventRecorder, Id>;
 template <int Id>
-void OnCard(void* recorder, gcCard* card) {
-    static_cast<EventRecorder*>(recorder)->events.push_back(Describe(Id, card));
-}
+constexpr auto OnCard = &test::RecordCardEvent<EventRecorder, Id>;
 template <int Id>
-void OnPair(void* recorder, gcCard* a, gcCard* b) {
-    static_cast<EventRecorder*>(recorder)->events.push_back(Describe(Id, a, b));
-}
+constexpr auto OnPair = &test::RecordPairEvent<EventRecorder, Id>;
 
 }  // namespace
 
 EventRecorder::EventRecorder() {
-    Subscribe(GAME_EVENT_CHAIN_CARD_REMOVED, Closure<void()>{this, &OnPlain<GAME_EVENT_CHAIN_CARD_REMOVED>});
-    Subscribe(GAME_EVENT_CARD_SELECTED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CARD_SELECTED>});
-    Subscribe(GAME_EVENT_PAIR_MATCHED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_MATCHED>});
-    Subscribe(GAME_EVENT_PAIR_REMOVED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_REMOVED>});
-    Subscribe(GAME_EVENT_PAIR_RESTORED, Closure<void(gcCard*, gcCard*)>{this, &OnPair<GAME_EVENT_PAIR_RESTORED>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_RETURNED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_RETURNED>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_CLICKED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_CLICKED>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_MATCHED, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_MATCHED>});
-    Subscribe(GAME_EVENT_CHAIN_CARD_TAKEN, Closure<void(gcCard*)>{this, &OnCard<GAME_EVENT_CHAIN_CARD_TAKEN>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_REMOVED, Closure<void()>{this, OnPlain<GAME_EVENT_CHAIN_CARD_REMOVED>});
+    Subscribe(GAME_EVENT_CARD_SELECTED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CARD_SELECTED>});
+    Subscribe(GAME_EVENT_PAIR_MATCHED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_MATCHED>});
+    Subscribe(GAME_EVENT_PAIR_REMOVED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_REMOVED>});
+    Subscribe(GAME_EVENT_PAIR_RESTORED, Closure<void(gcCard*, gcCard*)>{this, OnPair<GAME_EVENT_PAIR_RESTORED>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_RETURNED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_RETURNED>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_CLICKED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_CLICKED>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_MATCHED, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_MATCHED>});
+    Subscribe(GAME_EVENT_CHAIN_CARD_TAKEN, Closure<void(gcCard*)>{this, OnCard<GAME_EVENT_CHAIN_CARD_TAKEN>});
 }
 
 HubScope::HubScope() {

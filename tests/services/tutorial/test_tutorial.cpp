@@ -13,22 +13,9 @@
 #include "game/services/tutorial/tutorial.h"
 #include "game/services/tutorial/tutorial_delegate.h"
 #include "game/services/tutorial/tutorial_step.h"
+#include "gui/support/probe_widget.h"
 
 namespace {
-
-// A widget that answers every press, move and release with its own record,
-// so that a step's input does not depend on textures or the pointer.
-class Probe : public ZOR::ZC_GUI_OBJECT {
-public:
-    explicit Probe(int32_t id) : ZC_GUI_OBJECT(id) {}
-    ZS_GUI_EVENT* OnPointerDown() override { return Report(EVENT_PRESS); }
-    ZS_GUI_EVENT* OnPointerMove() override { return Report(EVENT_ENTER); }
-    ZS_GUI_EVENT* OnPointerUp() override { return Report(EVENT_CLICK); }
-};
-
-ZOR::ZC_GUI_OBJECT* MakeProbe(const pugi::xml_node& element) {
-    return new Probe(element.attribute("ID").as_int());
-}
 
 // Records what the tutorial told it; may answer skip requests and begin
 // another step from inside a completion.
@@ -65,7 +52,7 @@ using Calls = std::vector<std::string>;
 
 class Tutorial : public testing::Test {
 protected:
-    void SetUp() override { RegisterGuiFactory("PROBE", &MakeProbe); }
+    void SetUp() override { RegisterGuiFactory("PROBE", &test::MakeProbeWidget); }
 
     // count steps "s0", "s1", ...; the steps listed as checkpoints get the
     // attribute; step 1 holds the probe with the given id.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/gui/pages/page_dots.h"
+
+namespace pugi {
+class xml_node;
+}
+class ZCGuiTree;
+class ZCPages;
+struct ZS_TRANSFORM;
+
+// What the paged windows share around their pages: the page dots and the
+// previous and next buttons.
+
+// The page dots a window's settings ask for: the "page_number" texture, at
+// "pos" ("x y") when given, under the parent transform, one dot per page of
+// the pages. Null when the settings name no texture.
+std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const ZCPages& pages,
+                                         ZS_TRANSFORM* parent);
+
+// Swiping on a touch platform, with the previous and next buttons hidden;
+// elsewhere no swiping and both buttons shown.
+void SetupPageArrows(ZCGuiTree* tree, ZCPages& pages, int32_t previousId, int32_t nextId);
