@@ -3,6 +3,7 @@
 // damaged data, what it shows first, what it saves, what it opens at exit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -297,12 +298,15 @@ TEST(Startup, OpensTheEditionsFilesAtExitOnlyWhenSet) {
     copy.Replace(kEditions, editions);
     const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3", path});
     ASSERT_EQ(result.status, 0) << result.err;
+    // Each file gets an opener of its own, started without waiting, so the
+    // two may write their lines in either order.
     std::ifstream in(log);
-    std::string first, second;
-    std::getline(in, first);
-    std::getline(in, second);
-    EXPECT_EQ(first, copy.ProgramFolder() + "site.url");
-    EXPECT_EQ(second, copy.ProgramFolder() + "more.sh");
+    std::vector<std::string> opened;
+    for (std::string line; std::getline(in, line);) opened.push_back(line);
+    std::sort(opened.begin(), opened.end());
+    const std::vector<std::string> expected = {copy.ProgramFolder() + "more.sh",
+                                               copy.ProgramFolder() + "site.url"};
+    EXPECT_EQ(opened, expected);
 }
 
 // Read-back pictures of the start: the first splash fully shown and the
