@@ -6,7 +6,7 @@
 #include "engine/graphics/xml_font.h"
 #include "engine/gui/widgets/gui_image.h"
 #include "game/gameplay/hud/hud_handler.h"
-#include "game/gameplay/hud/hud_special_count.h"
+#include "game/gameplay/hud/goal_card_count.h"
 #include "game/services/app/game_app.h"
 #include "game/services/events/event_id.h"
 
@@ -57,21 +57,21 @@ void gcHUD_LevelProgress::PlayAnimation() {
 }
 
 void gcHUD_LevelProgress::OnPairRemoved(gcCard* first, gcCard* second) {
-    const int special = CountSpecialCards(first, second);
+    const int special = CountGoalCards(first, second);
     count += special;
     if (special != 0) PlayAnimation();
 }
 
-void gcHUD_LevelProgress::OnPairRestored(gcCard* first, gcCard* second) { count -= CountSpecialCards(first, second); }
+void gcHUD_LevelProgress::OnPairRestored(gcCard* first, gcCard* second) { count -= CountGoalCards(first, second); }
 
 void gcHUD_LevelProgress::OnChainCardTaken(gcCard* card) {
-    if (CountSpecialCards(card) == 0) return;
+    if (CountGoalCards(card) == 0) return;
     ++count;
     PlayAnimation();
 }
 
 void gcHUD_LevelProgress::OnChainCardReturned(gcCard* card) {
-    if (CountSpecialCards(card) != 0) --count;
+    if (CountGoalCards(card) != 0) --count;
 }
 
 void gcHUD_LevelProgress::Draw() {

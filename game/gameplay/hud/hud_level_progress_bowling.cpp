@@ -6,7 +6,7 @@
 #include "engine/graphics/xml_font.h"
 #include "engine/gui/widgets/gui_image.h"
 #include "game/gameplay/hud/hud_handler.h"
-#include "game/gameplay/hud/hud_special_count.h"
+#include "game/gameplay/hud/goal_card_count.h"
 #include "game/services/app/game_app.h"
 #include "game/services/events/event_id.h"
 
@@ -82,12 +82,12 @@ void gcHUD_LevelProgress_Bowling::OnStockEmptyUndone() {
 }
 
 void gcHUD_LevelProgress_Bowling::OnPairRemoved(gcCard* first, gcCard* second) {
-    rolls.back() += CountSpecialCards(first, second);
+    rolls.back() += CountGoalCards(first, second);
     ShowTotal();
 }
 
 void gcHUD_LevelProgress_Bowling::OnPairRestored(gcCard* first, gcCard* second) {
-    rolls.back() -= CountSpecialCards(first, second);
+    rolls.back() -= CountGoalCards(first, second);
     ShowTotal();
 }
 

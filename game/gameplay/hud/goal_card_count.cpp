@@ -1,8 +1,8 @@
-#include "game/gameplay/hud/hud_special_count.h"
+#include "game/gameplay/hud/goal_card_count.h"
 
 #include "game/gameplay/cards/card.h"
 
-int CountSpecialCards(const gcCard* first, const gcCard* second) {
+int CountGoalCards(const gcCard* first, const gcCard* second) {
     int count = 0;
     if (first != nullptr && first->IsSpecial()) ++count;
     if (second != nullptr && second->IsSpecial()) ++count;

@@ -4,4 +4,4 @@ class gcCard;
 
 // The number of special (goal) cards among the given cards; a null card
 // counts as none.
-int CountSpecialCards(const gcCard* first, const gcCard* second = nullptr);
+int CountGoalCards(const gcCard* first, const gcCard* second = nullptr);
