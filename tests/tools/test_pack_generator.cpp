@@ -186,7 +186,8 @@ TEST(PackGenerator, RecipesPaintThreePicturesIntoThePackFolder) {
     EXPECT_EQ(settings.images[0].height, list.background_height);
     EXPECT_EQ(settings.images[1].width, list.tile_width);
     EXPECT_EQ(settings.images[1].height, list.tile_height);
-    EXPECT_EQ(settings.images[2].width, list.level_width);
+    // The level tile's two frames, open and locked, side by side.
+    EXPECT_EQ(settings.images[2].width, 2 * list.level_width);
     EXPECT_EQ(settings.images[2].height, list.level_height);
     // The background starts with the felt's radial blend, lighter inside.
     ASSERT_FALSE(settings.images[0].layers.empty());

@@ -205,9 +205,13 @@ TEST_F(ShippedPacks, PicturesExistAtTheirSizesAndBelongToTheirPack) {
 
     for (const pugi::xml_node& level : pack.child("levels").children()) {
       const auto [w, h] = ParseSize(level.attribute("size").value());
-      const std::string texture = level.child("GUI").child("IMAGE").attribute("TEXTURE").value();
+      const pugi::xml_node picture = level.child("GUI").child("IMAGE");
+      const std::string texture = picture.attribute("TEXTURE").value();
+      // Two frames side by side: the open tile and the locked one.
+      EXPECT_STREQ(picture.child("ANIMATION").attribute("grid").value(), "2 1") << texture;
+      EXPECT_EQ(picture.child("ANIMATION").attribute("frames").as_int(), 2) << texture;
       const PngSize size = ReadPngSize(PackFile(folder, texture));
-      EXPECT_EQ(size.width, w) << texture;
+      EXPECT_EQ(size.width, 2 * w) << texture;
       EXPECT_EQ(size.height, h) << texture;
       own(texture, folder);
     }

@@ -79,8 +79,9 @@ std::string PackDescriptionXml(const PackList& list, size_t index) {
   AddLabel(tile, 2, list.name_font, pack.name_key, list.text_color, 0, -strip);
   AddLabel(tile, 3, list.score_font, "0/" + std::to_string(pack.score_to_win), list.score_color, 0, strip);
 
-  // The levels: one grid item per level in play order, the level's number
-  // (label 2) in the middle and its score text (label 3) below.
+  // The levels: one grid item per level in play order, the picture (image 1),
+  // the level's number (label 2) in the middle and its score text (label 3)
+  // below.
   pugi::xml_node levels = node.append_child("levels");
   levels.append_attribute("cols") = list.level_cols;
   levels.append_attribute("rows") = list.level_rows;
@@ -94,7 +95,12 @@ std::string PackDescriptionXml(const PackList& list, size_t index) {
     level.append_attribute("size") = Pair(list.level_width, list.level_height).c_str();
     level.append_attribute("spaces") = list.level_separator.c_str();
     pugi::xml_node item = level.append_child("GUI");
-    AddImage(item, LevelImageName(pack));
+    // The picture holds two frames, open and locked; the levels screen shows
+    // the one of the tile's state.
+    pugi::xml_node animation = AddImage(item, LevelImageName(pack)).append_child("ANIMATION");
+    animation.append_attribute("grid") = "2 1";
+    animation.append_attribute("frames") = 2;
+    animation.append_attribute("loop") = 0;
     AddLabel(item, 2, list.number_font, std::to_string(n), list.text_color, 0, -12);
     AddLabel(item, 3, list.level_score_font, "", list.score_color, 0, list.level_height / 2 - 20);
   }

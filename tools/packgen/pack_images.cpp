@@ -124,17 +124,62 @@ void Tile(std::ostream& out, const PackList& list, const PackEntry& pack, uint32
   Rect(out, gold, w - frame, frame, w - frame + 1, h - frame);
 }
 
-// A level's tile: a rounded patch of lighter felt with a light rim, a faint
-// card outline behind the level number and a dark band for the score.
+// A padlock in the shapes of the menus' lock icon (a grey shackle over a gold
+// body with a keyhole, drawn in a 64 x 72 box), scaled by `scale` with the
+// box's top left corner at (left, top).
+void Padlock(std::ostream& out, double left, double top, double scale) {
+  auto x = [&](double v) { return Number(left + v * scale); };
+  auto y = [&](double v) { return Number(top + v * scale); };
+  // The shackle: the outer arc over the legs, then the inner arc back.
+  out << "  polygon FFB8C4D4 FF5A6270 1  " << x(12) << ' ' << y(38);
+  for (int step = 0; step <= 16; ++step) {
+    const double a = kPi + kPi * step / 16.0;
+    out << "  " << x(32 + 20 * std::cos(a)) << ' ' << y(30 + 20 * std::sin(a));
+  }
+  out << "  " << x(52) << ' ' << y(38) << "  " << x(44) << ' ' << y(38);
+  for (int step = 16; step >= 0; --step) {
+    const double a = kPi + kPi * step / 16.0;
+    out << "  " << x(32 + 12 * std::cos(a)) << ' ' << y(30 + 12 * std::sin(a));
+  }
+  out << "  " << x(20) << ' ' << y(38) << '\n';
+  out << "  rounded FFF2C14E FF8C6A1E " << Number(std::max(1.0, 2 * scale)) << "  " << x(6) << ' ' << y(32) << ' '
+      << x(58) << ' ' << y(68) << ' ' << Number(8 * scale) << '\n';
+  // The keyhole: a round head over a widening slot.
+  out << "  polygon FF3A2A08 00000000 0 ";
+  for (int step = 0; step < 16; ++step) {
+    const double a = 2 * kPi * step / 16.0;
+    out << "  " << x(32 + 5 * std::cos(a)) << ' ' << y(46 + 5 * std::sin(a));
+  }
+  out << '\n';
+  out << "  polygon FF3A2A08 00000000 0  " << x(29.5) << ' ' << y(48) << "  " << x(34.5) << ' ' << y(48) << "  "
+      << x(36) << ' ' << y(60) << "  " << x(28) << ' ' << y(60) << '\n';
+}
+
+// One frame of a level's tile, `left` pixels into the picture: a rounded
+// patch of lighter felt with a light rim, a faint card outline behind the
+// level number and a dark band for the score.
+void LevelFrame(std::ostream& out, const PackList& list, uint32_t centre, double left) {
+  const double w = list.level_width, h = list.level_height;
+  out << "  rounded " << Hex(Shade(centre, 1.12)) << " FF8A9BB0 2  " << Number(left + 3) << " 3 "
+      << Number(left + w - 3) << ' ' << Number(h - 3) << " 12\n";
+  out << "  rounded 00000000 40FFFFFF 1.5  " << Number(left + w / 2 - 26) << " 16 " << Number(left + w / 2 + 26)
+      << ' ' << Number(h - 44) << " 6\n";
+  out << "  rounded 60000000 00000000 0  " << Number(left + 6) << ' ' << Number(h - 34) << ' '
+      << Number(left + w - 6) << ' ' << Number(h - 6) << " 8\n";
+}
+
+// A level's tile as two frames side by side: open, then locked. The locked
+// frame is the open one dimmed, its rim in the disabled grey, with a small
+// padlock in its upper right corner, clear of the number and the score.
 void LevelTile(std::ostream& out, const PackList& list, const PackEntry& pack, uint32_t centre) {
   const double w = list.level_width, h = list.level_height;
-  out << "image " << Stem(LevelImageName(pack)) << ' ' << list.level_width << ' ' << list.level_height << '\n';
-  out << "  rounded " << Hex(Shade(centre, 1.12)) << " FF8A9BB0 2  3 3 " << Number(w - 3) << ' ' << Number(h - 3)
+  out << "image " << Stem(LevelImageName(pack)) << ' ' << 2 * list.level_width << ' ' << list.level_height << '\n';
+  LevelFrame(out, list, centre, 0);
+  LevelFrame(out, list, centre, w);
+  out << "  rounded A0101820 FF5A6270 2  " << Number(w + 3) << " 3 " << Number(2 * w - 3) << ' ' << Number(h - 3)
       << " 12\n";
-  out << "  rounded 00000000 40FFFFFF 1.5  " << Number(w / 2 - 26) << " 16 " << Number(w / 2 + 26) << ' '
-      << Number(h - 44) << " 6\n";
-  out << "  rounded 60000000 00000000 0  6 " << Number(h - 34) << ' ' << Number(w - 6) << ' ' << Number(h - 6)
-      << " 8\n";
+  const double scale = 0.4;
+  Padlock(out, 2 * w - 10 - 64 * scale, 10, scale);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of a pack, written as recipes for the image generator
 // (tools/imagegen): the table background, the pack's tile on the packs
-// screen and the level tile, all in the pack's tint.
+// screen and the level tile (an open and a locked frame side by side), all
+// in the pack's tint.
 #include <string>
 
 #include "tools/packgen/pack_list.h"

@@ -1,6 +1,7 @@
 #include "game/screens/levels/level_item.h"
 
 #include "engine/core/string_conversions.h"
+#include "engine/gui/widgets/gui_image.h"
 #include "engine/gui/widgets/gui_tree.h"
 #include "engine/gui/widgets/gui_wlabel.h"
 #include "game/gameplay/score_text/level_score_text.h"
@@ -53,5 +54,11 @@ void gLevel_Item::LoadResources() {
     if (ZOR::ZC_GUI_WLABEL* label = FindLabel(tree, ID_NUMBER)) {
         label->SetText(showNumber || open ? numberText : std::wstring());
     }
-    if (tree != nullptr) tree->SetEnabled(open);
+    if (tree == nullptr) return;
+    tree->SetEnabled(open);
+    // The picture draws no disabled state of its own: its second frame is
+    // the locked look (a picture of one frame keeps showing that frame).
+    if (auto* picture = dynamic_cast<ZOR::ZC_GUI_IMAGE*>(tree->FindById(ID_PICTURE))) {
+        picture->GetSprite()->SetFrame(open ? FRAME_OPEN : FRAME_LOCKED);
+    }
 }

@@ -5,13 +5,16 @@
 
 #include "engine/gui/pages/pages_item.h"
 
-// A level's tile on the levels screen: the level number (label 2) and the
-// level's score text (label 3). Each time its textures load it recomputes
-// from the current pack's progress whether it is open: a level with a
-// record, in the hard mode only the next level to play or the first.
+// A level's tile on the levels screen: the picture (image 1, frame 0 open,
+// frame 1 locked), the level number (label 2) and the level's score text
+// (label 3). Each time its textures load it recomputes from the current
+// pack's progress whether it is open: a level with a record, in the hard
+// mode only the next level to play or the first. A closed tile is disabled
+// and shows the locked frame.
 class gLevel_Item : public ZCPagesItem {
 public:
-    enum : int32_t { ID_NUMBER = 2, ID_SCORE = 3 };
+    enum : int32_t { ID_PICTURE = 1, ID_NUMBER = 2, ID_SCORE = 3 };
+    enum : int32_t { FRAME_OPEN = 0, FRAME_LOCKED = 1 };
 
     gLevel_Item(const pugi::xml_node& element, int32_t index);
 

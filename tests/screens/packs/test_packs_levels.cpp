@@ -10,6 +10,7 @@
 #include "engine/core/resource_entry.h"
 #include "engine/core/resource_manager.h"
 #include "engine/gui/pages/gui_page_number.h"
+#include "engine/gui/widgets/gui_image.h"
 #include "engine/gui/widgets/gui_wlabel.h"
 #include "engine/gui/windows/window_manager.h"
 #include "game/screens/factory/window_factory.h"
@@ -114,6 +115,11 @@ protected:
         catalogue->SelectPack(pack);
         ShowAndSettle("levels");
     }
+    // The frame the tile's picture shows, -1 without a picture.
+    static int PictureFrame(gLevel_Item* tile) {
+        auto* picture = dynamic_cast<ZOR::ZC_GUI_IMAGE*>(tile->GetGuiTree()->FindById(gLevel_Item::ID_PICTURE));
+        return picture != nullptr ? picture->GetSprite()->GetFrame() : -1;
+    }
     int32_t Uses(const char* name) {
         ZCResourceEntry* entry = gResourceManager->Lookup(name);
         return entry != nullptr ? entry->useCount : -1;
@@ -130,6 +136,30 @@ protected:
         Frames(4);
         const TestImage levels = Snapshot("levels");
         ExpectNoDefaultTexture(levels);
+        // Levels 1 to 3 are open, the rest locked: a locked tile is drawn
+        // clearly darker than an open one, in both rows.
+        ASSERT_TRUE(LevelTile(0, 0)->IsOpen());
+        ASSERT_FALSE(LevelTile(0, 3)->IsOpen());
+        const double open = TileBrightness(levels, 0);
+        for (int locked : {3, 4, 5, 9}) {
+            EXPECT_LT(TileBrightness(levels, locked), open * 0.7) << "level " << locked + 1 << " does not look locked";
+        }
+        EXPECT_NEAR(TileBrightness(levels, 1), open, open * 0.1) << "open tiles look alike";
+    }
+    // The mean brightness (sum of the channels) of the upper part of a level
+    // tile of the shipped 5 x 2 grid (160 x 144 tiles, 24 apart, the first
+    // centred at (144, 324)), above its score band.
+    static double TileBrightness(const TestImage& image, int index) {
+        const int cx = 144 + (index % 5) * 184, cy = 324 + (index / 5) * 168;
+        double sum = 0;
+        int count = 0;
+        for (int y = cy - 64; y < cy + 30; ++y) {
+            for (int x = cx - 72; x < cx + 72; ++x) {
+                sum += image.Red(x, y) + image.Green(x, y) + image.Blue(x, y);
+                ++count;
+            }
+        }
+        return sum / count;
     }
     // The renderer's default texture is a plain white square: no large run
     // of pure white may show.
@@ -282,6 +312,7 @@ TEST_F(PacksLevels, LevelTilesInTheNormalAndTheHardMode) {
         EXPECT_EQ(LevelTile(0, i)->IsOpen(), i < 3) << i;
         EXPECT_EQ(LevelTile(0, i)->GetGuiTree()->GetRoot()->IsEnabled(), i < 3) << i;
         EXPECT_EQ(LabelText(LevelTile(0, i)->GetGuiTree(), 3).empty(), i >= 3) << i;
+        EXPECT_EQ(PictureFrame(LevelTile(0, i)), i < 3 ? gLevel_Item::FRAME_OPEN : gLevel_Item::FRAME_LOCKED) << i;
     }
     // The shipped packs show every level's number.
     EXPECT_EQ(LabelText(LevelTile(0, 4)->GetGuiTree(), 2), L"5");
@@ -296,7 +327,11 @@ TEST_F(PacksLevels, LevelTilesInTheNormalAndTheHardMode) {
     windows->Hide("levels", true);
     Frames(2);
     ShowLevelsOf(0);
-    for (int i = 0; i < count; ++i) EXPECT_EQ(LevelTile(0, i)->IsOpen(), i == 0 || i == 3) << i;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(LevelTile(0, i)->IsOpen(), i == 0 || i == 3) << i;
+        EXPECT_EQ(PictureFrame(LevelTile(0, i)), i == 0 || i == 3 ? gLevel_Item::FRAME_OPEN : gLevel_Item::FRAME_LOCKED)
+            << i;
+    }
 }
 
 TEST_F(PacksLevels, TheThreeHardModeClicks) {
