@@ -23,10 +23,11 @@ std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const Z
     return dots;
 }
 
+void SetupPageSwipe(ZCPages& pages) { pages.SetSwipeEnabled(gcApp::Instance().IsTouchPlatform()); }
+
 void SetupPageArrows(ZCGuiTree* tree, ZCPages& pages, int32_t previousId, int32_t nextId) {
-    const bool touch = gcApp::Instance().IsTouchPlatform();
-    pages.SetSwipeEnabled(touch);
-    if (touch) {
+    SetupPageSwipe(pages);
+    if (gcApp::Instance().IsTouchPlatform()) {
         HideButton(tree, previousId);
         HideButton(tree, nextId);
     } else {

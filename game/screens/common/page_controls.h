@@ -21,6 +21,10 @@ struct ZS_TRANSFORM;
 std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const ZCPages& pages,
                                          ZS_TRANSFORM* parent);
 
-// Swiping on a touch platform, with the previous and next buttons hidden;
-// elsewhere no swiping and both buttons shown.
+// Swiping only on a touch platform; elsewhere the pages turn by buttons
+// alone.
+void SetupPageSwipe(ZCPages& pages);
+
+// SetupPageSwipe, and on a touch platform the window's previous and next
+// buttons hidden; elsewhere both buttons shown.
 void SetupPageArrows(ZCGuiTree* tree, ZCPages& pages, int32_t previousId, int32_t nextId);

@@ -8,6 +8,7 @@
 #include "engine/gui/widgets/gui_object.h"
 #include "engine/gui/windows/window_manager.h"
 #include "game/screens/common/game_calls.h"
+#include "game/screens/common/page_controls.h"
 #include "game/screens/common/step_widgets.h"
 #include "game/screens/packs/pack_tile.h"
 #include "game/services/app/game_app.h"
@@ -57,7 +58,9 @@ void gcWindow_Pack::OnLoadDescription(const pugi::xml_node& root) {
 void gcWindow_Pack::OnGuiLoaded(const pugi::xml_node& gui) {
     const int32_t id = gui.parent().child("gPages").attribute("gui").as_int(0);
     pages.SetPageNumberWidget(dynamic_cast<ZCGUI_PageNumber*>(guiTree->FindById(id)));
-    pages.SetSwipeEnabled(gcApp::Instance().IsTouchPlatform());
+    // The page indicator's own buttons turn the pages: the window has no
+    // previous and next buttons of its own to show or hide.
+    SetupPageSwipe(pages);
 }
 
 void gcWindow_Pack::OnShowStart() {
