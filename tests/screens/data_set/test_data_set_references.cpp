@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -19,7 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/resource_entry.h"
 #include "engine/core/resource_manager.h"
+#include "engine/platform/render/image_decoder.h"
 #include "support/file_system_root.h"
 #include "support/staged_data_link.h"
 
@@ -125,6 +128,8 @@ std::multimap<std::string, std::string> StringConstants(const std::vector<Source
 
 struct WindowList {
     std::set<std::string> names;
+    // The "ID" of every widget of each window's description.
+    std::map<std::string, std::set<int>> widgetIds;
     std::vector<std::string> faults;
 };
 
@@ -146,6 +151,10 @@ WindowList LoadWindowList(const std::string& listName) {
         const std::string name = window.document_element().attribute("_name").value();
         if (name.empty()) list.faults.push_back(file + ": window without a \"_name\"");
         if (!list.names.insert(name).second) list.faults.push_back(file + ": window \"" + name + "\" named twice");
+        std::set<int>& ids = list.widgetIds[name];
+        Walk(window.document_element(), [&](const pugi::xml_node& node) {
+            if (const pugi::xml_attribute id = node.attribute("ID")) ids.insert(id.as_int());
+        });
     }
     return list;
 }
@@ -201,6 +210,12 @@ protected:
     void SetUp() override {
         link = std::make_unique<StagedDataLink>();
         manager = std::make_unique<ZCResourceManager>();
+        // The loading screen's pictures lie in the build's encrypted archive.
+        // The build writes its password beside the executable (one line).
+        std::ifstream passwordFile(std::string(ZOR_BINARY_DIR) + "/bin/archive_password");
+        std::string password;
+        std::getline(passwordFile, password);
+        manager->SetArchivePassword(password);
         manager->Load("");
         ASSERT_EQ(manager->Load("data/share/main/other"), 1);
         pugi::xml_document list;
@@ -216,6 +231,34 @@ protected:
     }
 
     bool Resolves(const std::string& name) { return manager->Lookup(name.c_str()) != nullptr; }
+
+    // The resource's bytes decode as an image the renderer takes; each name
+    // is decoded once.
+    bool Decodes(const std::string& name) {
+        const auto known = decoded.find(name);
+        if (known != decoded.end()) return known->second;
+        bool ok = false;
+        ZCResourceEntry* entry = manager->Lookup(name.c_str());
+        if (entry != nullptr) {
+            if (const uint8_t* bytes = manager->GetData(name.c_str())) {
+                ZS_DECODED_IMAGE image;
+                ok = DecodeImage(bytes, static_cast<size_t>(entry->GetContentSize()), image) && image.width > 0 &&
+                     image.height > 0;
+                manager->Release(name.c_str());
+            }
+        }
+        decoded[name] = ok;
+        return ok;
+    }
+    // The same for a file on disk.
+    static bool FileDecodes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ZS_DECODED_IMAGE image;
+        return !bytes.empty() && DecodeImage(bytes.data(), bytes.size(), image) && image.width > 0;
+    }
+
+    std::map<std::string, bool> decoded;
 
     std::unique_ptr<StagedDataLink> link;
     std::unique_ptr<ZCResourceManager> manager;
@@ -238,8 +281,11 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
 
     const std::vector<Source> sources = GameSources();
     const auto constants = StringConstants(sources);
+    // The window manager's calls, and the windows' own helpers that show a
+    // window by name (the pause menu's confirmations, the title's and the
+    // options' sub-windows).
     const std::regex call(
-        R"re(\b(?:Show|Hide|Open|Close|QueueWindow|FindWindow|FindVisibleWindow|ShowConfirm|ShowConfirmWithResult|Refresh|FadeToBlack)\(\s*(?:"([^"]*)"|(k[A-Za-z0-9_]+)\b))re");
+        R"re(\b(?:Show|Hide|Open|Close|QueueWindow|FindWindow|FindVisibleWindow|ShowConfirm|ShowConfirmWithResult|Refresh|FadeToBlack|Ask|ShowWithReturn|OpenSubWindow)\(\s*(?:"([^"]*)"|(k[A-Za-z0-9_]+)\b))re");
     int named = 0;
     EachLiteral(sources, call, [&](const Source& source, const std::string& found) {
         std::vector<std::string> names;
@@ -254,7 +300,25 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
             if (!ok) faults.push_back(source.path + ": window \"" + name + "\"");
         }
     });
+    // A list of names walked by a loop whose body hands each to such a call
+    // ("for (const char* name : {"title", ...}) windows->Open(name);").
+    const std::regex loop(
+        R"re(for\s*\(\s*const\s+char\s*\*\s*([A-Za-z_]+)\s*:\s*\{([^}]*)\}\s*\)\s*\{?\s*[^;]*?\b(?:Show|Hide|Open|Close|QueueWindow|FindWindow|Refresh)\(\s*([A-Za-z_]+)\b)re");
+    const std::regex literal(R"re("([^"]*)")re");
+    int listed = 0;
+    for (const Source& source : sources) {
+        for (std::sregex_iterator it(source.text.begin(), source.text.end(), loop), end; it != end; ++it) {
+            if ((*it)[1].str() != (*it)[3].str()) continue;
+            const std::string names = (*it)[2].str();
+            for (std::sregex_iterator n(names.begin(), names.end(), literal), last; n != last; ++n) {
+                ++named;
+                ++listed;
+                if (!known((*n)[1].str())) faults.push_back(source.path + ": window \"" + (*n)[1].str() + "\" (listed)");
+            }
+        }
+    }
     EXPECT_GT(named, 10) << "the window calls of the sources were not found";
+    EXPECT_GT(listed, 0) << "the title windows' list was not found";
 
     // The tutorials open and close screens ("open.<window>",
     // "close.<window>") and point at HUD windows ("HUD_<window>",
@@ -292,10 +356,78 @@ TEST_F(DataSetReferences, EveryWindowTheGameNamesIsInItsWindowList) {
     EXPECT_TRUE(faults.empty()) << "windows named but not in the window lists:" << Join(faults);
 }
 
+// "<window>.<decimal id>": false for any other text.
+bool SplitWidgetText(const std::string& text, std::string& window, int& id) {
+    static const std::regex form(R"(([A-Za-z0-9_]+)\.([0-9]{1,9}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, form)) return false;
+    window = match[1].str();
+    id = std::stoi(match[2].str());
+    return true;
+}
+
+TEST_F(DataSetReferences, TheTutorialsNameWidgetsTheirWindowsHave) {
+    const WindowList screens = LoadWindowList(kScreenList);
+    std::vector<std::string> faults = screens.faults;
+    std::map<std::string, std::set<int>> hud;
+    for (const char* listName : kHudLists) {
+        const WindowList list = LoadWindowList(listName);
+        faults.insert(faults.end(), list.faults.begin(), list.faults.end());
+        for (const auto& [name, ids] : list.widgetIds) hud[name].insert(ids.begin(), ids.end());
+    }
+    ASSERT_FALSE(hud.empty());
+    int checked = 0;
+    auto check = [&](const std::map<std::string, std::set<int>>& windows, const std::string& where,
+                     const std::string& text) {
+        std::string window;
+        int id = 0;
+        if (!SplitWidgetText(text, window, id)) {
+            faults.push_back(where + ": \"" + text + "\" is no window name, dot and widget id");
+            return;
+        }
+        ++checked;
+        const auto found = windows.find(window);
+        if (found == windows.end()) {
+            faults.push_back(where + ": \"" + text + "\": no window \"" + window + "\"");
+        } else if (found->second.count(id) == 0) {
+            faults.push_back(where + ": \"" + text + "\": window \"" + window + "\" has no widget " + std::to_string(id));
+        }
+    };
+    for (const char* tutorialName : kTutorials) {
+        pugi::xml_document document;
+        if (!document.load_file(PathOf(tutorialName).c_str())) {
+            faults.push_back(std::string(tutorialName) + ": not loaded");
+            continue;
+        }
+        int index = 0;
+        for (const pugi::xml_node& step : document.document_element().children("step")) {
+            const std::string where = std::string(tutorialName) + " step " + std::to_string(index++);
+            // A HUD button's click ("click.<window>.<id>") opens or completes
+            // a step.
+            for (const pugi::xml_attribute& attribute : step.attributes()) {
+                const std::string value = attribute.value();
+                if (value.rfind("click.", 0) == 0) check(hud, where + " @" + attribute.name(), value.substr(6));
+            }
+            // The screens lock or hide their own widgets.
+            for (const char* list : {"disable_gui", "hide_gui"}) {
+                for (const pugi::xml_node& item : step.child(list).children()) {
+                    if (item.type() != pugi::node_element) continue;
+                    check(screens.widgetIds, where + " " + list, item.attribute("value").value());
+                }
+            }
+        }
+        if (index == 0) faults.push_back(std::string(tutorialName) + ": no steps");
+    }
+    EXPECT_GE(checked, 3) << "hardly any widget named by the tutorials";
+    EXPECT_TRUE(faults.empty() && checked > 0) << "tutorial widgets not in their windows:" << Join(faults);
+}
+
 TEST_F(DataSetReferences, EveryFileADescriptionNamesResolves) {
     static const std::regex file(R"(.+\.(png|jpg|tga|ttf|xml|ogg|wav))", std::regex::icase);
+    static const std::regex picture(R"(.+\.(png|jpg|tga))", std::regex::icase);
     std::vector<std::string> faults;
     int named = 0;
+    int pictures = 0;
     for (const fs::path& path : SharedDescriptions()) {
         pugi::xml_document document;
         if (!document.load_file(path.c_str())) {
@@ -309,7 +441,16 @@ TEST_F(DataSetReferences, EveryFileADescriptionNamesResolves) {
             // folder (the loading screen's splashes); the rest are resource
             // names.
             const bool onDisk = value.find(' ') == std::string::npos && value.find('/') != std::string::npos;
-            if (onDisk ? !fs::is_regular_file(PathOf(value)) : !Resolves(value)) faults.push_back(Relative(path) + " " + where + ": \"" + value + "\"");
+            if (onDisk ? !fs::is_regular_file(PathOf(value)) : !Resolves(value)) {
+                faults.push_back(Relative(path) + " " + where + ": \"" + value + "\"");
+                return;
+            }
+            // A picture must also be a texture the renderer can make.
+            if (!std::regex_match(value, picture)) return;
+            ++pictures;
+            if (onDisk ? !FileDecodes(PathOf(value)) : !Decodes(value)) {
+                faults.push_back(Relative(path) + " " + where + ": \"" + value + "\" does not decode as an image");
+            }
         };
         Walk(document.document_element(), [&](const pugi::xml_node& node) {
             for (const pugi::xml_attribute& attribute : node.attributes()) {
@@ -318,7 +459,36 @@ TEST_F(DataSetReferences, EveryFileADescriptionNamesResolves) {
             check(node.name(), node.text().get());
         });
     }
+    // The level packs' own pictures lie in the pack's folder.
+    int packs = 0;
+    for (const auto& entry : fs::directory_iterator(kResources)) {
+        const fs::path description = entry.path() / "Description.xml";
+        if (!fs::exists(description)) continue;
+        ++packs;
+        pugi::xml_document document;
+        if (!document.load_file(description.c_str())) {
+            faults.push_back(description.string() + ": not loaded");
+            continue;
+        }
+        const std::string folder = entry.path().filename().string();
+        Walk(document.document_element(), [&](const pugi::xml_node& node) {
+            for (const pugi::xml_attribute& attribute : node.attributes()) {
+                const std::string value = attribute.value();
+                if (!std::regex_match(value, picture)) continue;
+                ++pictures;
+                // The pack's own pictures lie in its folder; the fonts' are
+                // the data set's.
+                const fs::path own = entry.path() / value;
+                if (fs::exists(own) ? !FileDecodes(own.string()) : !Decodes(value)) {
+                    faults.push_back(folder + "/Description.xml " + node.name() + "@" + attribute.name() + ": \"" +
+                                     value + "\" does not decode as an image");
+                }
+            }
+        });
+    }
+    EXPECT_GE(packs, 2) << "no level packs staged";
     EXPECT_GT(named, 100) << "the descriptions named hardly any file";
+    EXPECT_GT(pictures, 50) << "the descriptions named hardly any picture";
     EXPECT_TRUE(faults.empty()) << "files named but not in the data set:" << Join(faults);
 }
 
@@ -343,6 +513,17 @@ TEST_F(DataSetReferences, EveryStringKeyHasARowInEachLanguage) {
                 use(node.attribute("name").value(), Relative(path));
                 use(node.attribute("desc").value(), Relative(path));
             }
+            // The gameplay's bonus texts, and the shop tiles' item types,
+            // which the tiles translate as their title.
+            // A bonus without a text (the level's finish) shows none.
+            if (file == "gameplay_settings.xml" && std::string(node.name()) == "bonus" &&
+                !node.attribute("text").empty()) {
+                use(node.attribute("text").value(), Relative(path));
+            }
+            if (std::string(node.name()) == "item" && std::string(node.parent().name()) == "gPages" &&
+                !node.attribute("type").empty()) {
+                use(node.attribute("type").value(), Relative(path));
+            }
             if (file == "shop_items.xml" && std::string(node.name()) == "item") {
                 use(node.attribute("name").value(), Relative(path));
                 if (!node.attribute("annotation").empty()) use(node.attribute("annotation").value(), Relative(path));
@@ -361,6 +542,22 @@ TEST_F(DataSetReferences, EveryStringKeyHasARowInEachLanguage) {
             }
         }
     }
+    // The window title of each edition.
+    {
+        pugi::xml_document editions;
+        if (editions.load_file(PathOf("data/share/main/other editions.plist").c_str())) {
+            int titles = 0;
+            for (pugi::xpath_node key : editions.select_nodes("//key[text()='window_title']")) {
+                const pugi::xml_node value = key.node().next_sibling();
+                if (std::string(value.name()) != "string") continue;
+                ++titles;
+                use(value.text().get(), "editions.plist window_title");
+            }
+            EXPECT_GT(titles, 0) << "no edition names its window title";
+        } else {
+            ADD_FAILURE() << "editions.plist not loaded";
+        }
+    }
     // The keys the code translates itself.
     const std::regex call(R"re(\b(?:TranslateScreenText|TranslateWide|Translate|Localized|Widen)\(\s*"([^"]+)")re");
     const std::vector<Source> sources = GameSources();
@@ -368,7 +565,8 @@ TEST_F(DataSetReferences, EveryStringKeyHasARowInEachLanguage) {
         use(key, source.path);
     });
     for (const char* key : {"title_txt_hello_player", "profiles_txt_default_name", "label_change_player",
-                            "game_txt_level_number"}) {
+                            "game_txt_level_number", "player_joker_amount", "player_shuffle_amount",
+                            "player_undo_amount", "player_slots_amount", "bonus_txt_joker"}) {
         EXPECT_EQ(keys.count(key), 1u) << key << " was not found where it is used";
     }
 
