@@ -8,6 +8,7 @@
 #include "engine/graphics/font_manager.h"
 #include "engine/graphics/localization.h"
 #include "engine/gui/windows/window_manager.h"
+#include "engine/platform/app/application.h"
 #include "engine/platform/app/xml_check.h"
 #include "engine/platform/sound/sound_library.h"
 #include "game/app/loading/load_trace.h"
@@ -46,6 +47,8 @@ private:
 };
 
 std::string EditionText(const char* key) { return gcApp::Instance().GetEdition().GetString(key); }
+
+bool IsLevelRequested() { return gCommandLine != nullptr && gCommandLine->Has(kLevelArgument); }
 
 bool Fail(gcLoadTrace& trace, const char* reason) {
     trace.Fail(reason);
@@ -129,7 +132,13 @@ bool LoadGameData(gcGameDataTarget& game, gcLoadTrace& trace) {
     trace.Begin(12, "current profile");
     ZCPlayerList* players = app.GetPlayers();
     if (players->GetCount() == 0) {
-        if (app.GetEdition().GetBool("default_player")) game.SelectPlayer(game.CreatePlayer(L"player"));
+        // A level asked for on the command line is played at once, and a
+        // level needs a profile (its counters, the card faces, the slots):
+        // the first start makes the default one then, as an edition with
+        // "default_player" always does.
+        if (app.GetEdition().GetBool("default_player") || IsLevelRequested()) {
+            game.SelectPlayer(game.CreatePlayer(kDefaultPlayerName));
+        }
     } else {
         game.SelectPlayer(players->GetCurrent());
     }

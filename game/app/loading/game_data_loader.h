@@ -42,14 +42,22 @@ constexpr const char* kEffectsResource = "data/share/fx fx.xml";
 constexpr const char* kShopResource = "data/share/main/other shop_items.xml";
 constexpr const char* kCursorResource = "data/share/main/other gCursor.xml";
 
+// The command-line key of a level started instead of the title (a pack
+// folder, "/" and a level file).
+constexpr const char* kLevelArgument = "level";
+// The name of the profile a first start makes by itself.
+constexpr const wchar_t* kDefaultPlayerName = L"player";
+
 // Fills the services and the game object from the data files in their fixed
 // order (profiles, fonts, strings, sounds, effects, shop, ads, packs,
 // trophies, leaderboards, profile template, current profile, tutorial, ad
-// delegate, cursor, window list, level controller, music). A required XML
-// file that is missing or broken ends the program with its message
-// (CheckXmlLoaded). False, with the step and its file in the trace, when
-// the fonts, trophies, cursor or window list do not load. Runs on the
-// loading thread.
+// delegate, cursor, window list, level controller, music). Without saved
+// profiles, the current profile is a new default one, saved at once, when
+// the edition sets "default_player" or a level is asked for on the command
+// line. A required XML file that is missing or broken ends the program with
+// its message (CheckXmlLoaded). False, with the step and its file in the
+// trace, when the fonts, trophies, cursor or window list do not load. Runs
+// on the loading thread.
 bool LoadGameData(gcGameDataTarget& game, gcLoadTrace& trace);
 
 // The title windows opened without showing: "window_background", "title",

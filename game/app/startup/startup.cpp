@@ -39,7 +39,6 @@ namespace {
 
 constexpr const char* kSettingsName = "game.plist";
 constexpr const char* kResourceList = "data/share/main/other resource_list.xml";
-constexpr const char* kLevelKey = "level";
 constexpr float kDefaultVolume = 0.8f;
 constexpr int32_t kLoadFailed = -112;
 
@@ -78,8 +77,8 @@ void DrawBars() { gcApp::Instance().DrawEars(); }
 }
 
 std::string CommandLineLevel(bool& present) {
-    present = gCommandLine != nullptr && gCommandLine->Has(kLevelKey);
-    return present ? gCommandLine->Get(kLevelKey).GetString() : std::string();
+    present = gCommandLine != nullptr && gCommandLine->Has(kLevelArgument);
+    return present ? gCommandLine->Get(kLevelArgument).GetString() : std::string();
 }
 
 // The loading stages, with errors of the readers (a damaged property list

@@ -18,20 +18,29 @@
 //   pause_at=N resume_at=M  focus lost at running frame N and gained at M,
 //                       each written with the sound device's mixed time
 //                       just before and after ("probe: paused 1.20 1.21")
+//   classes=A,B,...     at the first running frame, each named window class
+//                       made through the window class registry: "probe:
+//                       class A resolved" or "probe: class A missing"
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms",
-// "probe: loading thread N ms", "probe: volumes MUSIC SOUNDS".
+// "probe: loading thread N ms", "probe: volumes MUSIC SOUNDS"; at the last
+// running frame (run=N, else the first), with a level loaded, the board:
+// "probe: cards dealt N" (table and stock), "probe: slots N", "probe: card
+// faces loaded" or "... missing", and "probe: cards shown N" (table cards
+// with something drawn under their centre).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include <SDL.h>
 
 #include "engine/gui/windows/window.h"
+#include "engine/gui/windows/window_class_registry.h"
 #include "engine/gui/windows/window_manager.h"
 #include "engine/platform/app/app_callbacks.h"
 #include "engine/platform/app/application.h"
@@ -45,6 +54,10 @@
 #include "game/app/loading/loading_screen.h"
 #include "game/app/startup/frame_hook.h"
 #include "game/app/startup/startup.h"
+#include "game/gameplay/cards/card_sheet.h"
+#include "game/gameplay/cards/card.h"
+#include "game/gameplay/gameplay/gameplay.h"
+#include "game/gameplay/piles/pile_set.h"
 #include "game/program/game_program.h"
 #include "game/services/app/game_app.h"
 #include "platform/support/gl_test_window.h"
@@ -130,6 +143,41 @@ void OnLoadingFrame(const gcFrameInfo& info) {
     if (Has("close_loading") && info.frame == Number("close_loading")) Close();
 }
 
+// The dealt level as the board holds it and as it is drawn: its cards (on
+// the table and in the stock), the slots, whether the card sheet has the
+// faces picture, and how many table cards show on screen (the pixel under
+// each card's centre is not the cleared black).
+void SayBoard(gcGame& game) {
+    gcBoard& board = game.GetGameplay()->GetBoard();
+    gcPileSet& piles = board.GetPileSet();
+    Say("cards dealt " + std::to_string(board.GetAllCards().size() + piles.GetStock().GetCount()));
+    Say("slots " + std::to_string(piles.GetSlotCount()));
+    const gcCardSheet* sheet = game.GetCardSheet();
+    Say(std::string("card faces ") + (sheet != nullptr && sheet->GetTexture() != nullptr ? "loaded" : "missing"));
+    gRender->FlushBatch();
+    const test::TestImage image = test::ReadBackBuffer(1024, 768);
+    int shown = 0;
+    for (const gcCard* card : board.GetAllCards()) {
+        const int x = static_cast<int>(card->GetTransform().position.x);
+        const int y = static_cast<int>(card->GetTransform().position.y);
+        if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+        if ((image.At(x, y) & 0xFFFFFFu) != 0) ++shown;
+    }
+    Say("cards shown " + std::to_string(shown));
+}
+
+// Each comma-separated class name of "classes" made through the window
+// class registry, as the window manager makes a described window before its
+// factory: registered by the program's own start-up, or not at all.
+void SayClasses() {
+    std::istringstream names(Text("classes"));
+    for (std::string name; std::getline(names, name, ',');) {
+        if (name.empty()) continue;
+        const std::unique_ptr<ZCWindow> window(CreateRegisteredWindow(name));
+        Say("class " + name + (window != nullptr ? " resolved" : " missing"));
+    }
+}
+
 void OnRunningFrame(const gcFrameInfo& info) {
     if (info.runningFrame == 1) {
         const auto ms =
@@ -138,6 +186,7 @@ void OnRunningFrame(const gcFrameInfo& info) {
         Say("first running frame after " + std::to_string(ms.count()) + " ms");
         Say("loading thread " + std::to_string(GetLoadingMilliseconds()) + " ms");
         Say("running");
+        if (Has("classes")) SayClasses();
         if (gMainWindow != nullptr) Say(std::string("caption ") + SDL_GetWindowTitle(gMainWindow->GetHandle()));
     }
     const long last = Has("run") ? Number("run") : 0;
@@ -151,6 +200,7 @@ void OnRunningFrame(const gcFrameInfo& info) {
         if (game != nullptr && game->GetLevelControl() != nullptr && game->GetLevelControl()->IsLoaded()) {
             Say("level loaded");
         }
+        if (game != nullptr && game->GetGameplay() != nullptr && game->IsLevelLoaded()) SayBoard(*game);
         if (Has("shot_running")) Shot("shot_running");
     }
     if (Has("pause") && (info.runningFrame == 2 || info.runningFrame == 4)) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -257,14 +258,92 @@ TEST(Startup, MusicStopsWhilePausedAndComesBack) {
     EXPECT_GT(capture.LastSound(), resumedAfter + 0.2);
 }
 
+// The number after the probe's line "probe: <what> ", or -1 without one.
+long ProbeNumber(const std::string& out, const std::string& what) {
+    const std::string line = "probe: " + what + " ";
+    const size_t at = out.find(line);
+    return at == std::string::npos ? -1 : std::atol(out.c_str() + at + line.size());
+}
+
+// The level is dealt as it is played: cards on the table and in the stock,
+// the slot row, the faces picture on the card sheet, and the table cards
+// on screen.
+void ExpectDealtAndShown(const GameCopy::Result& result) {
+    EXPECT_TRUE(Has(result.out, "probe: level loaded")) << result.out << result.err;
+    EXPECT_GT(ProbeNumber(result.out, "cards dealt"), 0) << result.out;
+    EXPECT_GT(ProbeNumber(result.out, "slots"), 0) << result.out;
+    EXPECT_TRUE(Has(result.out, "probe: card faces loaded")) << result.out;
+    EXPECT_GT(ProbeNumber(result.out, "cards shown"), 0) << result.out;
+}
+
+// The profiles saved in the copy's last start, with the current one's name.
+std::vector<std::unique_ptr<gPlayer_Solitaire>> SavedPlayers(const GameCopy& copy, std::wstring& current) {
+    std::vector<std::unique_ptr<gPlayer_Solitaire>> players;
+    std::string error;
+    EXPECT_TRUE(ZCPlayerList::ParseFile(copy.SaveFolder() + "players.save", players, current, error)) << error;
+    return players;
+}
+
 // The level given on the command line opens instead of the title.
 TEST(Startup, CommandLineLevelOpensThatLevel) {
     GameCopy copy;
     copy.Replace(kEditions, DefaultPlayerOn());
-    const GameCopy::Result result = copy.Run({"-level", "Pack01/Level01.xml"}, {"ZOR_PROBE=skip run=30 shot_running=startup_level"});
+    const GameCopy::Result result = copy.Run({"-level", "Pack01/Level01.xml"},
+                                             {"ZOR_PROBE=skip run=120 shot_running=startup_level_default_player"});
     ASSERT_EQ(result.status, 0) << result.err;
-    EXPECT_TRUE(Has(result.out, "probe: level loaded")) << result.out << result.err;
+    ExpectDealtAndShown(result);
     EXPECT_FALSE(Has(result.out, "probe: window window_background shown")) << result.out;
+}
+
+// On a first start with the shipped editions, which make no profile by
+// themselves, a level from the command line still deals and is played by
+// the default profile, made and saved as "default_player" would make it.
+// A second such start plays it with that same profile.
+TEST(Startup, CommandLineLevelOnAFirstRunMakesTheDefaultProfile) {
+    GameCopy copy;
+    const GameCopy::Result result =
+        copy.Run({"-level", "Pack01/Level01.xml"}, {"ZOR_PROBE=skip run=120 shot_running=startup_level"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ExpectDealtAndShown(result);
+    EXPECT_FALSE(Has(result.out, "probe: window window_background shown")) << result.out;
+    std::wstring current;
+    auto players = SavedPlayers(copy, current);
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(players[0]->GetName(), L"player");
+    EXPECT_EQ(current, L"player");
+
+    const GameCopy::Result second = copy.Run({"-level", "Pack01/Level01.xml"}, {"ZOR_PROBE=skip run=3"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(Has(second.out, "probe: card faces loaded")) << second.out;
+    players = SavedPlayers(copy, current);
+    EXPECT_EQ(players.size(), 1u);
+    EXPECT_EQ(current, L"player");
+}
+
+// Without a level on the command line the shipped editions still make no
+// profile on a first start: the title's name entry makes the first one.
+TEST(Startup, FirstRunWithoutALevelMakesNoProfile) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=skip run=3"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    std::wstring current;
+    EXPECT_TRUE(SavedPlayers(copy, current).empty());
+    EXPECT_TRUE(current.empty());
+}
+
+// The window classes that only the registry makes ("SG_WINDOW_PACK" and the
+// others named by the window descriptions) are registered by the program's
+// own start-up, so they resolve in the linked game; an unknown name does not.
+TEST(Startup, GameWindowClassesResolveInTheProgram) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run(
+        {}, {"ZOR_PROBE=skip run=3 "
+             "classes=SG_WINDOW_TROPHY,SG_WINDOW_TROPHY_GET,GG_WINDOW_OFFERWALL,SG_WINDOW_PACK,SG_WINDOW_NO_SUCH"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* name : {"SG_WINDOW_TROPHY", "SG_WINDOW_TROPHY_GET", "GG_WINDOW_OFFERWALL", "SG_WINDOW_PACK"}) {
+        EXPECT_TRUE(Has(result.out, std::string("probe: class ") + name + " resolved\n")) << name << ": " << result.out;
+    }
+    EXPECT_TRUE(Has(result.out, "probe: class SG_WINDOW_NO_SUCH missing\n")) << result.out;
 }
 
 // A level that does not load shows the title, and says why on stderr.
