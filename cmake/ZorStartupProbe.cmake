@@ -8,6 +8,7 @@ function(zor_startup_probe)
   zor_program(startup_probe
     SOURCES ${PROJECT_SOURCE_DIR}/tests/app/probe/startup_probe.cpp
             ${PROJECT_SOURCE_DIR}/tests/platform/support/gl_test_window.cpp
+            ${PROJECT_SOURCE_DIR}/tests/platform/support/sdl_events.cpp
             ${PROJECT_SOURCE_DIR}/tests/platform/support/wave_capture.cpp
     LIBS zor_program PkgConfig::STB)
   target_include_directories(startup_probe PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)

@@ -14,10 +14,16 @@
 //                       the sound groups' volumes written after each
 //   shot_splash=NAME    a read-back image of the first splash, fully shown
 //   shot_half=NAME      the first splash skipped and read back half faded
-//   shot_running=NAME   a read-back image at the last running frame
+//   shot_running=NAME   a read-back image at the last running frame (with
+//                       play, when the finish panel is up)
 //   pause_at=N resume_at=M  focus lost at running frame N and gained at M,
 //                       each written with the sound device's mixed time
 //                       just before and after ("probe: paused 1.20 1.21")
+//   play                the loaded level played through the message pump
+//                       (a matching pair of face-up cards, else the stock),
+//                       until its finish panel is up: "probe: finish panel
+//                       shown at frame N", "probe: money N" (the profile's
+//                       coins), the picture of shot_running, then a close
 //   classes=A,B,...     at the first running frame, each named window class
 //                       made through the window class registry: "probe:
 //                       class A resolved" or "probe: class A missing"
@@ -36,6 +42,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -60,7 +67,9 @@
 #include "game/gameplay/piles/pile_set.h"
 #include "game/program/game_program.h"
 #include "game/services/app/game_app.h"
+#include "game/services/players/player_solitaire.h"
 #include "platform/support/gl_test_window.h"
+#include "platform/support/sdl_events.h"
 #include "platform/support/wave_capture.h"
 
 namespace {
@@ -178,6 +187,65 @@ void SayClasses() {
     }
 }
 
+// "play": the loaded level played through the message pump as a player
+// would, once the board is still: a matching pair among the face-up table
+// cards and the slot tops when there is one, else the stock, each pressed
+// at its screen position.
+constexpr int kPlayPause = 10;  // frames between moves, so that each shows
+int gPlayWait = kPlayPause;
+bool gFinishSaid = false;
+
+void PressAt(const ZS_VECTOR3& position) {
+    test::PushMotion(static_cast<int>(position.x), static_cast<int>(position.y));
+    test::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    test::PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
+}
+
+void PlayMove(gcGameplay& gameplay) {
+    gcBoard& board = gameplay.GetBoard();
+    if (board.IsMoving() || gameplay.IsAutoFinishPending() || --gPlayWait > 0) return;
+    gPlayWait = kPlayPause;
+    gcPileSet& piles = board.GetPileSet();
+    std::vector<gcCard*> up;
+    for (gcCard* card : board.GetAllCards()) {
+        if (!card->IsRemoved() && card->IsFree() && card->IsFaceShown() && !card->IsFlying()) up.push_back(card);
+    }
+    for (size_t i = 0; i < piles.GetSlotCount(); ++i) {
+        if (gcCard* top = piles.GetSlot(i).GetTopCard()) up.push_back(top);
+    }
+    for (size_t i = 0; i < up.size(); ++i) {
+        for (size_t j = i + 1; j < up.size(); ++j) {
+            if (!board.GetDeck().IsMatch(up[i], up[j])) continue;
+            PressAt(up[i]->GetTransform().position);
+            PressAt(up[j]->GetTransform().position);
+            return;
+        }
+    }
+    const ZS_VECTOR2 stock = piles.GetStock().Get("position").pointForm;
+    PressAt(ZS_VECTOR3(stock.x, stock.y, 0.0f));
+}
+
+// True once the level's finish panel is up, said with the frame and the
+// profile's coins then ("probe: finish panel shown at frame N", "probe:
+// money N"), and read back when a picture of the running game is asked for.
+bool Play(const gcFrameInfo& info) {
+    if (gFinishSaid) return true;
+    auto* game = dynamic_cast<gcGame*>(gcApp::Instance().GetGame());
+    gcGameplay* gameplay = game != nullptr ? game->GetGameplay() : nullptr;
+    if (gameplay == nullptr || !gameplay->IsLoaded()) return false;
+    ZCWindowManager* windows = gcApp::Instance().GetWindows();
+    if (windows != nullptr && windows->FindVisibleWindow("gameplay_finish") != nullptr) {
+        gFinishSaid = true;
+        const gPlayer_Solitaire* player = gcApp::Instance().GetPlayer();
+        Say("finish panel shown at frame " + std::to_string(info.runningFrame));
+        Say("money " + std::to_string(player != nullptr ? player->GetCounter("player_money") : -1));
+        if (Has("shot_running")) Shot("shot_running");
+        return true;
+    }
+    PlayMove(*gameplay);
+    return false;
+}
+
 void OnRunningFrame(const gcFrameInfo& info) {
     if (info.runningFrame == 1) {
         const auto ms =
@@ -188,6 +256,11 @@ void OnRunningFrame(const gcFrameInfo& info) {
         Say("running");
         if (Has("classes")) SayClasses();
         if (gMainWindow != nullptr) Say(std::string("caption ") + SDL_GetWindowTitle(gMainWindow->GetHandle()));
+    }
+    // A played level ends the run once its finish panel is up.
+    if (Has("play") && Play(info)) {
+        Close();
+        return;
     }
     const long last = Has("run") ? Number("run") : 0;
     if (info.runningFrame == (last > 0 ? last : 1)) {

@@ -320,6 +320,24 @@ TEST(Startup, CommandLineLevelOnAFirstRunMakesTheDefaultProfile) {
     EXPECT_EQ(current, L"player");
 }
 
+// That level is played on the first run to its finish panel, one matching
+// pair at a time, else the stock, each pressed through the message pump; the
+// coins it earned are the default profile's in the save file afterwards.
+TEST(Startup, CommandLineLevelOnAFirstRunPlaysToItsFinishPanel) {
+    GameCopy copy;
+    const GameCopy::Result result = copy.Run({"-level", "Pack01/Level01.xml"},
+                                             {"ZOR_PROBE=skip play run=3000 shot_running=startup_level_finish"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_TRUE(Has(result.out, "probe: finish panel shown at frame ")) << result.out;
+    const long money = ProbeNumber(result.out, "money");
+    EXPECT_GT(money, 0) << result.out;
+    std::wstring current;
+    const auto players = SavedPlayers(copy, current);
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_EQ(current, L"player");
+    EXPECT_EQ(players[0]->GetCounter("player_money"), money);
+}
+
 // Without a level on the command line the shipped editions still make no
 // profile on a first start: the title's name entry makes the first one.
 TEST(Startup, FirstRunWithoutALevelMakesNoProfile) {
