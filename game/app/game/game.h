@@ -185,6 +185,9 @@ private:
     void ApplyWindowModeNow();
     void ApplyGameCursorNow();
     void SendCounter(const char* key);
+    // Makes the catalogue's pack and level that a "folder/file" path names
+    // the current ones; a path outside the catalogue changes nothing.
+    void SelectCatalogueLevel(const std::string& path);
 
     gPlayer_Solitaire template_;
     gCursor cursor_;

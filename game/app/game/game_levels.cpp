@@ -49,8 +49,30 @@ void gcGame::StartLevel(int32_t levelIndex, const std::string& packName) {
     gameplay_->SetBackground(pack->GetBackground());
 }
 
+void gcGame::SelectCatalogueLevel(const std::string& path) {
+    gLevelManager* levels = gcApp::Instance().GetLevelManager();
+    const size_t slash = path.find('/');
+    if (levels == nullptr || slash == std::string::npos) return;
+    const std::string folder = path.substr(0, slash);
+    const std::string file = path.substr(slash + 1);
+    for (int32_t p = 0; p < levels->GetPackCount(); ++p) {
+        const gPackInfo* pack = levels->GetPack(p);
+        if (pack == nullptr || pack->GetFolder() != folder) continue;
+        for (int32_t l = 0; l < pack->GetLevelCount(); ++l) {
+            const gLevelFile* level = pack->GetLevelFile(l);
+            if (level == nullptr || level->GetFileName() != file) continue;
+            levels->SetCurrentPackName(pack->GetName());
+            levels->SetCurrentLevel(l);
+            return;
+        }
+    }
+}
+
 bool gcGame::StartLevelByPath(const std::string& path) {
     if (gameplay_ == nullptr) return false;
+    // A level of a shipped pack is that pack's level: the HUD and the finish
+    // panel name it, and its result counts like one started from the list.
+    SelectCatalogueLevel(path);
     std::string name = path;
     ReplaceAll(name, '/', " ");
     if (!gameplay_->LoadLevel(name)) return false;

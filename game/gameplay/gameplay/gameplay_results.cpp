@@ -119,12 +119,15 @@ void gcGameplay::ShowFinishPanel() {
     gcFinishPanelInterface* panel = FindFinishPanel();
     gLevelManager* levels = app.GetLevelManager();
     const gLevelInfo* record = levels != nullptr ? levels->GetCurrentLevelInfo() : nullptr;
-    if (panel == nullptr || record == nullptr) return;
+    if (panel == nullptr) return;
     panel->ShowThrowWord(board_.FrameResult(), board_.CountRemovedSpecial());
     const std::wstring separator = IsBowling() ? L" " : L"/";
     const int32_t number = board_.GetSpecialCount();
+    // A level without a record in the profile's progress (one started by its
+    // path that the profile has not opened) has no best but this result.
+    const std::vector<int32_t>& best = record != nullptr ? record->GetProgress() : board_.GetRolls();
     panel->SetResultTexts(FormatLevelScoreText(board_.GetRolls(), number, separator),
-                          FormatLevelScoreText(record->GetProgress(), number, separator));
+                          FormatLevelScoreText(best, number, separator));
 }
 
 void gcGameplay::SaveBestResult() {

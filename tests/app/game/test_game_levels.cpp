@@ -117,6 +117,28 @@ TEST_F(GameLevels, StartLevelByPath) {
     EXPECT_FALSE(game->StartLevelByPath("Pack01/Level01.xml"));
 }
 
+TEST_F(GameLevels, StartLevelByPathSelectsTheCataloguesLevel) {
+    struct Case {
+        const char* path;
+        const char* pack;  // the current pack afterwards
+        int32_t level;
+    };
+    const Case cases[] = {
+        {"Pack01/Level02.xml", "pack_one", 1},
+        {"Pack02/Level01.xml", "pack_two", 0},
+        // Outside the catalogue the current pack and level stay.
+        {"Pack02/Level09.xml", "pack_two", 0},
+        {"Elsewhere/Level01.xml", "pack_two", 0},
+        {"Level01.xml", "pack_two", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        game->StartLevelByPath(c.path);
+        EXPECT_EQ(levels->GetCurrentPackName(), c.pack);
+        EXPECT_EQ(levels->GetCurrentLevel(), c.level);
+    }
+}
+
 TEST_F(GameLevels, OnLevelFinishedOpensTheNextLevelOnce) {
     player->OpenPack("pack_one", PACKS_CURRENT);
     levels->SetCurrentPackName("pack_one");

@@ -234,7 +234,9 @@ bool Play(const gcFrameInfo& info) {
     gcGameplay* gameplay = game != nullptr ? game->GetGameplay() : nullptr;
     if (gameplay == nullptr || !gameplay->IsLoaded()) return false;
     ZCWindowManager* windows = gcApp::Instance().GetWindows();
-    if (windows != nullptr && windows->FindVisibleWindow("gameplay_finish") != nullptr) {
+    ZCWindow* finish = windows != nullptr ? windows->FindVisibleWindow("gameplay_finish") : nullptr;
+    // The panel counts once it has come in, so that its picture shows it.
+    if (finish != nullptr && finish->IsShown() && !finish->IsInTransition()) {
         gFinishSaid = true;
         const gPlayer_Solitaire* player = gcApp::Instance().GetPlayer();
         Say("finish panel shown at frame " + std::to_string(info.runningFrame));

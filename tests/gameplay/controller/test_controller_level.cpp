@@ -179,16 +179,19 @@ TEST_F(ScriptedLevel, TheBestResultKeepsMorePinsAndFewerRolls) {
     }
 }
 
-TEST_F(ScriptedLevel, WithoutARecordNothingIsStored) {
+TEST_F(ScriptedLevel, WithoutARecordNothingIsStoredAndThePlayIsItsOwnBest) {
     levels->SetCurrentLevel(7);
     ASSERT_EQ(levels->GetCurrentLevelInfo(), nullptr);
     ASSERT_TRUE(LoadFixtureLevel());
     ASSERT_TRUE(Settle());
+    for (int id : {1, 2}) ById(id)->MarkRemoved();
+    gameplay->GetBoard().RecordRoll();
     gameplay->SaveBestResult();
     EXPECT_EQ(Count("finished"), 0);
     gameplay->ShowFinishPanel();
-    EXPECT_EQ(PanelCount("finish 2 0"), 0);
-    EXPECT_TRUE(IsShown("gameplay_finish")) << "queued all the same";
+    EXPECT_TRUE(IsShown("gameplay_finish"));
+    // The panel reads the play, never its own format texts.
+    EXPECT_EQ(PanelCount("texts 2/4 | 2/4"), 1);
 }
 
 TEST_F(ScriptedLevel, WithoutTheScoreWindowTheFinishPanelComesAtOnce) {
