@@ -17,6 +17,10 @@ namespace test {
 // writes, a scripted input and a tree to hang widgets on.
 class WidgetFixture : public ::testing::Test {
 protected:
+    // The renderer's hidden window is 1024 x 768 unless a test needs a
+    // drawable of another size (a wide desktop's).
+    explicit WidgetFixture(int width = 1024, int height = 768) : fixture(width, height) {}
+
     void SetUp() override;
     void TearDown() override;
 

@@ -31,6 +31,8 @@ public:
 // entry and the title bar.
 class ScreenFixture : public WidgetFixture {
 protected:
+    explicit ScreenFixture(int width = 1024, int height = 768) : WidgetFixture(width, height) {}
+
     void SetUp() override { SetUpLanguage("en"); }
     void SetUpLanguage(const std::string& language);
     void TearDown() override;
