@@ -10,6 +10,7 @@ function(zor_startup_probe)
             ${PROJECT_SOURCE_DIR}/tests/platform/support/gl_test_window.cpp
             ${PROJECT_SOURCE_DIR}/tests/platform/support/sdl_events.cpp
             ${PROJECT_SOURCE_DIR}/tests/platform/support/wave_capture.cpp
+            ${PROJECT_SOURCE_DIR}/tests/platform/support/window_mode.cpp
     LIBS zor_program PkgConfig::STB)
   target_include_directories(startup_probe PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(startup_probe PRIVATE ZOR_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -27,6 +27,16 @@
 //   classes=A,B,...     at the first running frame, each named window class
 //                       made through the window class registry: "probe:
 //                       class A resolved" or "probe: class A missing"
+//   desktop=WxH         the desktop's size as the program reads it
+//                       (SetScreenSizeOverride, before the start)
+//   display             the SDL window's mode at the first running frame
+//                       ("probe: display desktop 1024x768 drawable 1024x768
+//                       setting 1", see test::DescribeWindowMode)
+//   fullscreen_on       once running: the title's options button, the
+//                       options' full-screen checkbox (then its display
+//                       line), its save button, each clicked at the
+//                       widget's place once its window is up; a close
+//                       request a few frames later
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms",
@@ -38,6 +48,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -46,13 +57,17 @@
 
 #include <SDL.h>
 
+#include "engine/gui/widgets/gui_object.h"
+#include "engine/gui/widgets/gui_tree.h"
 #include "engine/gui/windows/window.h"
 #include "engine/gui/windows/window_class_registry.h"
 #include "engine/gui/windows/window_manager.h"
 #include "engine/platform/app/app_callbacks.h"
 #include "engine/platform/app/application.h"
 #include "engine/platform/app/frame_clock.h"
+#include "engine/platform/app/input.h"
 #include "engine/platform/app/main_window.h"
+#include "engine/platform/app/system_services.h"
 #include "engine/platform/render/render.h"
 #include "engine/platform/sound/sound_group.h"
 #include "engine/platform/sound/sound_library.h"
@@ -71,6 +86,7 @@
 #include "platform/support/gl_test_window.h"
 #include "platform/support/sdl_events.h"
 #include "platform/support/wave_capture.h"
+#include "platform/support/window_mode.h"
 
 namespace {
 
@@ -297,6 +313,102 @@ void OnRunningFrame(const gcFrameInfo& info) {
     if (last > 0 && info.runningFrame == last) Close();
 }
 
+// --- the window mode: read, and switched through the options -------------
+
+void SayDisplay() {
+    const test::WindowMode mode = test::ReadWindowMode(gMainWindow != nullptr ? gMainWindow->GetHandle() : nullptr);
+    Say("display " + test::DescribeWindowMode(mode) + " setting " +
+        (gcApp::Instance().IsFullscreen() ? "1" : "0"));
+}
+
+struct ScriptedClick {
+    const char* window;
+    int32_t widget;
+};
+
+// Title button 2 (options), options checkbox 7 (full screen), options
+// button 3 (save).
+const ScriptedClick kFullscreenClicks[] = {{"title", 2}, {"options", 7}, {"options", 3}};
+size_t gClickStep = 0;
+int gClickPhase = 0;
+long gClicksDoneAt = 0;
+ZS_POINT gLastPlace(-1, -1);
+int gStillFrames = 0;
+
+// The widget's place on the logical screen, once its window is shown and
+// still; false until then.
+bool WidgetPlace(const ScriptedClick& click, ZS_POINT& place) {
+    ZCWindowManager* windows = gcApp::Instance().GetWindows();
+    ZCWindow* window = windows != nullptr ? windows->FindVisibleWindow(click.window) : nullptr;
+    if (window == nullptr || window->IsInTransition()) return false;
+    ZOR::ZC_GUI_OBJECT* widget = window->GetGuiTree()->FindById(click.widget);
+    if (widget == nullptr) return false;
+    ZS_TRANSFORM global;
+    widget->GetTransform()->GetGlobal(global);
+    place = ZS_POINT(static_cast<int>(global.position.x), static_cast<int>(global.position.y));
+    return true;
+}
+
+// One step a frame, as the message pump would report them: the pointer
+// moves there, the button goes down, then up.
+void FullscreenScript(const gcFrameInfo& info) {
+    if (!Has("fullscreen_on") || gInput == nullptr) return;
+    if (gClickStep == std::size(kFullscreenClicks)) {
+        if (info.runningFrame == gClicksDoneAt + 10) Close();
+        return;
+    }
+    const ScriptedClick& click = kFullscreenClicks[gClickStep];
+    ZS_POINT place;
+    if (gClickPhase == 0) {
+        // Some frames for the previous click's window to go.
+        if (info.runningFrame == gClicksDoneAt + 120) {
+            std::string shown;
+            for (ZCWindow* w : gcApp::Instance().GetWindows()->GetVisibleWindows())
+                shown += " " + w->GetName() + (w->IsInTransition() ? "(moving)" : "");
+            Say("waiting for " + std::string(click.window) + ", shown:" + shown);
+        }
+        if (info.runningFrame < gClicksDoneAt + 10 || !WidgetPlace(click, place)) return;
+        // A window just shown may not have begun its slide yet: the widget
+        // must have stayed where it is for some frames.
+        if (place.x != gLastPlace.x || place.y != gLastPlace.y) {
+            gLastPlace = place;
+            gStillFrames = 0;
+            return;
+        }
+        if (++gStillFrames < 5) return;
+        gInput->previousMousePosition = gInput->mousePosition;
+        gInput->mousePosition = place;
+        FireCallback(OnPointerMove);
+        gClickPhase = 1;
+    } else if (gClickPhase == 1) {
+        gInput->KeyDown(1);
+        gClickPhase = 2;
+    } else {
+        gInput->keyStates[1] = ZCInput::kReleasedNow;
+        FireCallback(OnKeyUp, 1);
+        Say(std::string("clicked ") + click.window + " " + std::to_string(click.widget));
+        if (click.widget == 7) SayDisplay();
+        gClickPhase = 0;
+        gStillFrames = 0;
+        gLastPlace = ZS_POINT(-1, -1);
+        ++gClickStep;
+        gClicksDoneAt = info.runningFrame;
+    }
+}
+
+void WindowModeProbe(const gcFrameInfo& info) {
+    if (Has("display") && info.runningFrame == 1) SayDisplay();
+    FullscreenScript(info);
+}
+
+// Before the start: the desktop the program sees.
+void OverrideDesktop() {
+    if (!Has("desktop")) return;
+    int width = 0, height = 0;
+    if (std::sscanf(Text("desktop").c_str(), "%dx%d", &width, &height) == 2)
+        SetScreenSizeOverride(ZS_POINT(width, height));
+}
+
 void Probe(const gcFrameInfo& info) {
     if (info.phase == gcFramePhase::Begin) {
         if (info.appState == 0 && Has("steady")) gFrameDelta = 1.0f / 60.0f;
@@ -306,6 +418,7 @@ void Probe(const gcFrameInfo& info) {
         OnLoadingFrame(info);
     } else {
         OnRunningFrame(info);
+        WindowModeProbe(info);
     }
 }
 
@@ -313,5 +426,6 @@ void Probe(const gcFrameInfo& info) {
 
 int main(int argc, char** argv) {
     SetStartupFrameHook(Probe);
+    OverrideDesktop();
     RunGameProgram(argc, argv);
 }

@@ -284,6 +284,28 @@ std::vector<std::unique_ptr<gPlayer_Solitaire>> SavedPlayers(const GameCopy& cop
     return players;
 }
 
+// Full screen switched on in the options on a wide desktop and saved: the
+// SDL window goes full screen at once, the user's settings keep it, and the
+// next start in the same application-data folder comes up full screen.
+TEST(Startup, FullScreenChosenInTheOptionsIsKeptByTheNextStart) {
+    GameCopy copy;
+    copy.Replace(kEditions, DefaultPlayerOn());
+    const GameCopy::Result first = copy.Run({}, {"ZOR_PROBE=skip desktop=1920x1080 display fullscreen_on run=900"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_TRUE(Has(first.out, "probe: display windowed 1024x768 drawable 1024x768 setting 0")) << first.out;
+    const size_t clicked = first.out.find("probe: clicked options 7\n");
+    ASSERT_NE(clicked, std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("probe: display desktop ", clicked), clicked + 25) << first.out;
+    EXPECT_TRUE(Has(first.out, "probe: clicked options 3")) << first.out;
+    const std::string saved = ReadFileString(copy.SaveFolder() + "game.plist");
+    EXPECT_TRUE(Has(saved, "<key>fullscreen</key>\n\t\t<true />")) << saved;
+
+    const GameCopy::Result second = copy.Run({}, {"ZOR_PROBE=skip desktop=1920x1080 display run=3"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_TRUE(Has(second.out, "probe: display desktop ")) << second.out;
+    EXPECT_TRUE(Has(second.out, " setting 1\n")) << second.out;
+}
+
 // The level given on the command line opens instead of the title.
 TEST(Startup, CommandLineLevelOpensThatLevel) {
     GameCopy copy;
