@@ -2,6 +2,7 @@
 
 #include <AL/alext.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -141,6 +142,15 @@ bool WaveCapture::QuietThroughout(double from, double to) const {
         if (Level(t) > kQuiet) return false;
     }
     return true;
+}
+
+double WaveCapture::Peak(double from, double to) const {
+    if (rate <= 0 || channels <= 0) return 0.0;
+    const auto first = static_cast<size_t>(std::max(from, 0.0) * rate) * static_cast<size_t>(channels);
+    const auto last = std::min(samples.size(), static_cast<size_t>(std::max(to, 0.0) * rate) * static_cast<size_t>(channels));
+    double peak = 0.0;
+    for (size_t i = first; i < last; ++i) peak = std::max(peak, std::abs(static_cast<double>(samples[i])));
+    return peak;
 }
 
 }  // namespace test

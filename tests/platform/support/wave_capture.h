@@ -66,6 +66,9 @@ public:
     // kQuiet.
     bool SoundsThroughout(double from, double to) const;
     bool QuietThroughout(double from, double to) const;
+    // The largest sample magnitude (full scale 32768) of any channel between
+    // the two times.
+    double Peak(double from, double to) const;
 
     static constexpr double kWindowSeconds = 0.01;
     static constexpr double kQuiet = 30.0;
