@@ -96,13 +96,18 @@ protected:
     // Mixed output for that long after the moment, by the device's clock.
     void MixFor(double seconds) { WaitUntilMixed(device, MixedSeconds(device) + seconds); }
     // That much mixed output with the library's per-frame update between,
-    // as the running game calls it, in frames of 0.05 s.
-    void RunLibrary(double seconds) {
+    // as the running game calls it, in frames of 0.05 s. Answers where, by
+    // the device's clock, the first playlist check of the run fell.
+    MixedSpan RunLibrary(double seconds) {
+        MixedSpan check{-1.0, -1.0};
         for (double t = 0.0; t < seconds; t += 0.05) {
             gFrameDelta = 0.05f;
-            library.Update();
+            const float before = library.playlistAccumulator;
+            const MixedSpan update = MixedAround(device, [&] { library.Update(); });
+            if (check.before < 0.0 && library.playlistAccumulator < before) check = update;
             MixFor(0.05);
         }
+        return check;
     }
 
     std::unique_ptr<WaveCapture> capture;
@@ -163,14 +168,16 @@ TEST_F(ScreenSounds, MusicAtVolumeZeroIsSilentAndHeardOnceTheSliderMovesUp) {
     const MixedSpan raised = MixedAround(device, [&] { SetSlider(options, SG_WINDOW_OPTIONS::ID_MUSIC, 0.5f); });
     EXPECT_NEAR(library.FindGroup("music")->volume, 0.5f, 0.01f);
     const double interval = library.playlistInterval;
-    RunLibrary(interval + 1.5);
+    const MixedSpan check = RunLibrary(interval + 1.5);
     StopSound();
 
     EXPECT_LT(capture->Peak(started.before, raised.before), 2.0) << "silent at volume 0";
-    EXPECT_GT(capture->Peak(raised.after, raised.after + interval + 1.5), 300.0) << "heard at volume 0.5";
+    ASSERT_GE(check.before, 0.0) << "the playlist was checked after the slider moved";
+    EXPECT_GT(capture->Peak(check.before, check.after + 1.0), 300.0) << "heard at volume 0.5";
+    // Heard from the playlist's first check after the slider moved on.
     const double first = capture->FirstSound();
     EXPECT_GE(first, raised.before);
-    EXPECT_LT(first, raised.after + interval + 0.5);
+    EXPECT_LT(first, check.after + 0.3) << check.before;
 }
 
 // The score window's "spare": quiet before it is asked for, its sound heard
