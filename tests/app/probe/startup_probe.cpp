@@ -35,8 +35,11 @@
 //   fullscreen_on       once running: the title's options button, the
 //                       options' full-screen checkbox (then its display
 //                       line), its save button, each clicked at the
-//                       widget's place once its window is up; a close
-//                       request a few frames later
+//                       widget's place once its window is up and has
+//                       stayed put for 5 frames ("probe: clicked options
+//                       7"; "probe: waiting for NAME, shown: ..." when it
+//                       is still not up 120 frames on); a close request a
+//                       few frames later
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms",
