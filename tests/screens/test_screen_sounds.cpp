@@ -153,9 +153,9 @@ TEST_F(ScreenSounds, AButtonSoundAtVolumeZeroPointTwoPeaksAtAFifthOfItsFullLevel
 }
 
 // Music with the music slider at 0 is silent while its playlist runs;
-// moved up, the music is heard, from the playlist's next check on (a track
-// is not started at volume 0, so the list resumes at its next entry, at
-// most one interval later).
+// moved up, the music is heard at once (a track is not started at volume 0,
+// so the raise starts the playlist again instead of waiting for its next
+// check).
 TEST_F(ScreenSounds, MusicAtVolumeZeroIsSilentAndHeardOnceTheSliderMovesUp) {
     auto* options = FindAs<SG_WINDOW_OPTIONS>("options");
     ASSERT_NE(options, nullptr);
@@ -167,17 +167,14 @@ TEST_F(ScreenSounds, MusicAtVolumeZeroIsSilentAndHeardOnceTheSliderMovesUp) {
     RunLibrary(3.0);
     const MixedSpan raised = MixedAround(device, [&] { SetSlider(options, SG_WINDOW_OPTIONS::ID_MUSIC, 0.5f); });
     EXPECT_NEAR(library.FindGroup("music")->volume, 0.5f, 0.01f);
-    const double interval = library.playlistInterval;
-    const MixedSpan check = RunLibrary(interval + 1.5);
+    RunLibrary(1.0);
     StopSound();
 
     EXPECT_LT(capture->Peak(started.before, raised.before), 2.0) << "silent at volume 0";
-    ASSERT_GE(check.before, 0.0) << "the playlist was checked after the slider moved";
-    EXPECT_GT(capture->Peak(check.before, check.after + 1.0), 300.0) << "heard at volume 0.5";
-    // Heard from the playlist's first check after the slider moved on.
+    EXPECT_GT(capture->Peak(raised.before, raised.after + 1.0), 300.0) << "heard at volume 0.5";
     const double first = capture->FirstSound();
     EXPECT_GE(first, raised.before);
-    EXPECT_LT(first, check.after + 0.3) << check.before;
+    EXPECT_LT(first, raised.after + 0.3) << "heard at once, not at the playlist's next check";
 }
 
 // The score window's "spare": quiet before it is asked for, its sound heard

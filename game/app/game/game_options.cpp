@@ -1,6 +1,7 @@
 // The game object's reactions to the option events: the volumes, the window
 // mode, the cursor and the card sheet follow the current profile.
 #include "engine/platform/app/main_window.h"
+#include "engine/platform/sound/sound_group.h"
 #include "engine/platform/sound/sound_library.h"
 #include "game/app/game/game.h"
 #include "game/gameplay/cards/card_sheet.h"
@@ -22,8 +23,14 @@ void gcGame::OnSoundVolumeChanged() {
 }
 
 void gcGame::OnMusicVolumeChanged() {
-    if (ZCSoundLibrary* sounds = gcApp::Instance().GetSounds())
-        sounds->SetGroupVolume("music", VolumeSource(template_).GetMusicVolume());
+    ZCSoundLibrary* sounds = gcApp::Instance().GetSounds();
+    if (sounds == nullptr) return;
+    const ZCSoundGroup* music = sounds->FindGroup("music");
+    const bool wasSilent = music != nullptr && music->volume <= 0.0f;
+    sounds->SetGroupVolume("music", VolumeSource(template_).GetMusicVolume());
+    // A playlist running at volume 0 started no track; raised, the music
+    // starts at once rather than at the playlist's next check.
+    if (wasSilent && music->playing && music->volume > 0.0f) PlayMusic();
 }
 
 void gcGame::OnFullscreenChanged() {
