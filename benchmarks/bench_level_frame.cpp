@@ -9,9 +9,10 @@
 // Counters, per frame: main_cpu_ms, the main thread's own CPU time (the goal
 // is under 1.67 ms, a tenth of a 60 Hz frame); wall_ms; process_cpu_ms, the
 // whole process's CPU time, llvmpipe's rasteriser threads included;
-// draw_calls, the GL draws; the longest frame's wall and main-thread
-// times (support/frame_counters.h). cards is the level's card count, hud_windows the
-// HUD windows shown, live_particles the two effects' particles at the end.
+// draw_calls, the GL draws; longest_wall_ms, max_main_cpu_ms and
+// max_process_cpu_ms, the largest of one frame (support/frame_counters.h).
+// cards is the level's card count, hud_windows the HUD windows shown,
+// live_particles the two effects' particles at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -10,12 +10,13 @@
 // longest frame (wall); the goal is under 1/60 s.
 //
 // Counters per frame, in milliseconds (support/frame_counters.h), over both
-// ways: main_cpu_ms, wall_ms, process_cpu_ms, draw_calls, longest_wall_ms
-// and the longest frame's main_cpu_ms; and each way's own longest frame
-// (to_levels_longest_ms, to_packs_longest_ms) and frames per way
-// (to_levels_frames, to_packs_frames); first_round_longest_ms, the longest
-// frame of an untimed first round (in a fresh process it includes the
-// driver's shader compiles).
+// ways: main_cpu_ms, wall_ms, process_cpu_ms, draw_calls, longest_wall_ms,
+// max_main_cpu_ms and max_process_cpu_ms; each way's own longest frame
+// (to_levels_longest_ms, to_packs_longest_ms), frames (to_levels_frames,
+// to_packs_frames) and largest main-thread CPU time of a frame
+// (to_levels_max_main_cpu_ms, to_packs_max_main_cpu_ms); and
+// first_round_longest_ms, the longest frame of an untimed first round (which
+// also compiles the driver's shaders for the levels screen).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -143,6 +144,8 @@ void BM_PacksLevelsFade(benchmark::State& state) {
     state.counters["to_packs_longest_ms"] = toPacksLongest;
     state.counters["to_levels_frames"] = toLevelsAll.frames / fades;
     state.counters["to_packs_frames"] = toPacksAll.frames / fades;
+    state.counters["to_levels_max_main_cpu_ms"] = toLevelsAll.maxMainCpuMs;
+    state.counters["to_packs_max_main_cpu_ms"] = toPacksAll.maxMainCpuMs;
     state.counters["first_round_longest_ms"] = std::max(firstToLevels.longest.wallMs, firstToPacks.longest.wallMs);
 }
 BENCHMARK(BM_PacksLevelsFade)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

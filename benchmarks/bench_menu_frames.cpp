@@ -11,10 +11,11 @@
 // longest frame (wall). The shop is closed again between iterations.
 //
 // Counters per frame, in milliseconds (support/frame_counters.h): main_cpu_ms,
-// wall_ms, process_cpu_ms, draw_calls, longest_wall_ms and the longest
-// frame's main_cpu_ms; BM_ShopOpen adds open_frames, the frames of one
+// wall_ms, process_cpu_ms, draw_calls, longest_wall_ms, max_main_cpu_ms and
+// max_process_cpu_ms; BM_ShopOpen adds open_frames, the frames of one
 // opening, and first_open_longest_ms, the longest frame of an untimed first
-// opening (in a fresh process it includes the driver's shader compiles).
+// opening (run alone, with --benchmark_filter=ShopOpen, that one also
+// compiles the driver's shaders for the shop).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

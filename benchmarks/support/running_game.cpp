@@ -1,5 +1,6 @@
 #include "support/running_game.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +56,8 @@ void FrameTally::Add(const FrameCost& cost) {
     processCpuMs += cost.processCpuMs;
     drawCalls += cost.drawCalls;
     if (cost.wallMs > longest.wallMs) longest = cost;
+    maxMainCpuMs = std::max(maxMainCpuMs, cost.mainCpuMs);
+    maxProcessCpuMs = std::max(maxProcessCpuMs, cost.processCpuMs);
 }
 
 void FrameTally::Add(const FrameTally& other) {
@@ -64,6 +67,8 @@ void FrameTally::Add(const FrameTally& other) {
     processCpuMs += other.processCpuMs;
     drawCalls += other.drawCalls;
     if (other.longest.wallMs > longest.wallMs) longest = other.longest;
+    maxMainCpuMs = std::max(maxMainCpuMs, other.maxMainCpuMs);
+    maxProcessCpuMs = std::max(maxProcessCpuMs, other.maxProcessCpuMs);
 }
 
 RunningGame& RunningGame::Get() {

@@ -19,7 +19,9 @@ struct FrameCost {
     int drawCalls = 0;
 };
 
-// Frame costs added up, with the longest frame by wall time.
+// Frame costs added up, with the longest frame by wall time and the largest
+// CPU times of any one frame (on a loaded machine the longest frame by wall
+// time may be one that only waited for the processor).
 struct FrameTally {
     void Add(const FrameCost& cost);
     void Add(const FrameTally& other);
@@ -35,6 +37,8 @@ struct FrameTally {
     double processCpuMs = 0.0;
     double drawCalls = 0.0;
     FrameCost longest;
+    double maxMainCpuMs = 0.0;
+    double maxProcessCpuMs = 0.0;
 };
 
 // The game program started inside the benchmark process, as the program
