@@ -173,7 +173,9 @@ TEST_F(ScreenSounds, MusicAtVolumeZeroIsSilentAndHeardOnceTheSliderMovesUp) {
     EXPECT_LT(capture->Peak(started.before, raised.before), 2.0) << "silent at volume 0";
     EXPECT_GT(capture->Peak(raised.before, raised.after + 1.0), 300.0) << "heard at volume 0.5";
     const double first = capture->FirstSound();
-    EXPECT_GE(first, raised.before);
+    // The capture tells sound by windows of kWindowSeconds: the first loud
+    // one may begin just before the raise.
+    EXPECT_GE(first, raised.before - WaveCapture::kWindowSeconds);
     EXPECT_LT(first, raised.after + 0.3) << "heard at once, not at the playlist's next check";
 }
 
