@@ -152,10 +152,4 @@ BENCHMARK(BM_PacksLevelsFade)->Unit(benchmark::kMillisecond)->UseManualTime()->I
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    RunningGame::End(0);
-}
+int main(int argc, char** argv) { RunGameBenchmarks(argc, argv); }

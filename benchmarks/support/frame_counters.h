@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 #include "support/running_game.h"
 
 // The tally's per-frame figures as the benchmark's counters, in
@@ -17,4 +19,15 @@ inline void ReportFrames(benchmark::State& state, const FrameTally& tally) {
     state.counters["longest_wall_ms"] = tally.longest.wallMs;
     state.counters["max_main_cpu_ms"] = tally.maxMainCpuMs;
     state.counters["max_process_cpu_ms"] = tally.maxProcessCpuMs;
+}
+
+// A game-frame benchmark program's whole run: the benchmarks named on the
+// command line, then the process ends through the running game's way out.
+[[noreturn]] inline void RunGameBenchmarks(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // Nothing is started yet when the arguments are wrong.
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) std::exit(1);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    RunningGame::End(0);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "engine/platform/render/gl_api.h"
 #include "engine/platform/render/vertex.h"
@@ -22,6 +23,7 @@ bool HasExtension(const char* wanted) {
 }
 
 float QueryMaxAnisotropy() {
+    if (IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)))) return 0.0f;
     if (!HasExtension("GL_EXT_texture_filter_anisotropic") &&
         !HasExtension("GL_ARB_texture_filter_anisotropic")) {
         return 0.0f;
@@ -32,6 +34,14 @@ float QueryMaxAnisotropy() {
 }
 
 }  // namespace
+
+bool IsSoftwareRasteriser(const char* renderer) {
+    if (renderer == nullptr) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"}) {
+        if (std::strstr(renderer, name) != nullptr) return true;
+    }
+    return false;
+}
 
 bool ZS_GL_DEVICE::Create(SDL_Window* window) {
     if (!window) return false;

@@ -9,6 +9,13 @@ struct SDL_Window;
 // Texture filtering as the renderer's state word selects it.
 enum class ZE_TEXTURE_FILTER { POINT = 0, LINEAR = 1, ANISOTROPIC = 2 };
 
+// Whether a GL_RENDERER text names one of Mesa's software rasterisers
+// (llvmpipe, softpipe, swrast). Their anisotropic sampling runs a slow path
+// at about three times the cost of a linear fetch, while the game's quads,
+// unrotated and without mipmaps, look the same either way: there the
+// device counts as not offering anisotropic filtering. Null is no renderer.
+bool IsSoftwareRasteriser(const char* renderer);
+
 // The GL side of the renderer: the context on the window and the objects every
 // frame draws with. GL never loses them, so they live as long as the context.
 struct ZS_GL_DEVICE {

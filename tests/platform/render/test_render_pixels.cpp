@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/render/gl_api.h"
+#include "engine/platform/render/gl_device.h"
 #include "engine/platform/render/image_decoder.h"
 #include "engine/platform/render/render.h"
 #include "platform/support/render_fixture.h"
@@ -195,6 +196,31 @@ TEST_F(RenderPixels, FilterRulesAlongASequenceOfWords) {
             ExpectColor(image, 320, y, 255, 255, 255);
         }
     }
+}
+
+// Mesa's software rasterisers count as offering no anisotropic filtering
+// (filter 3 then samples linearly, as above); hardware renderers keep it.
+TEST_F(RenderPixels, SoftwareRasterisersOfferNoAnisotropy) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                 {"softpipe", true},
+                 {"Software Rasterizer (swrast)", true},
+                 {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                 {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                 {"", false},
+                 {nullptr, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsSoftwareRasteriser(c.renderer), c.software) << (c.renderer ? c.renderer : "null");
+    }
+    Begin(0xFF000000);
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    // The tests pin Mesa's software driver; on a hardware one this says nothing.
+    if (IsSoftwareRasteriser(renderer)) {
+        EXPECT_EQ(render().GetMaxAnisotropy(), 0.0f) << renderer;
+    }
+    Finish();
 }
 
 TEST_F(RenderPixels, WrapRepeatsTheImage) {
