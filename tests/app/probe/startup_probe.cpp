@@ -40,6 +40,9 @@
 //                       7"; "probe: waiting for NAME, shown: ..." when it
 //                       is still not up 120 frames on); a close request a
 //                       few frames later
+//   e2e=first|second    an end-to-end play through synthetic input instead
+//                       of the words above (end_to_end_script.h)
+//   images=PREFIX       the name prefix of the end-to-end play's pictures
 // Lines written: "probe: loading frames N", "probe: running", "probe:
 // caption TEXT", "probe: window NAME shown", "probe: level loaded",
 // "probe: first running frame after N ms",
@@ -60,6 +63,7 @@
 
 #include <SDL.h>
 
+#include "app/probe/end_to_end_script.h"
 #include "engine/gui/widgets/gui_object.h"
 #include "engine/gui/widgets/gui_tree.h"
 #include "engine/gui/windows/window.h"
@@ -413,6 +417,10 @@ void OverrideDesktop() {
 }
 
 void Probe(const gcFrameInfo& info) {
+    if (Has("e2e")) {
+        RunEndToEndFrame(Text("e2e"), Text("images"), info);
+        return;
+    }
     if (info.phase == gcFramePhase::Begin) {
         if (info.appState == 0 && Has("steady")) gFrameDelta = 1.0f / 60.0f;
         return;
