@@ -23,6 +23,7 @@
 #include "engine/platform/app/frame_clock.h"
 #include "engine/platform/render/render.h"
 #include "game/app/game/game.h"
+#include "game/app/game/level_control.h"
 #include "game/gameplay/board/board.h"
 #include "game/gameplay/cards/card.h"
 #include "game/gameplay/cards/deck.h"
@@ -64,9 +65,11 @@ std::string Utf8(const std::wstring& text) { return pugi::as_utf8(text); }
 
 ZCWindowManager* Screens() { return gcApp::Instance().GetWindows(); }
 
+// The level in play, through the game object's level control.
 gcGameplay* Gameplay() {
     auto* game = dynamic_cast<gcGame*>(gcApp::Instance().GetGame());
-    return game != nullptr ? game->GetGameplay() : nullptr;
+    gcLevelControl* level = game != nullptr ? game->GetLevelControl() : nullptr;
+    return level != nullptr ? level->GetGameplay() : nullptr;
 }
 
 ZCWindowManager* Hud() {
