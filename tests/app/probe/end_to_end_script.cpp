@@ -254,8 +254,11 @@ bool LevelTakesInput(gcGameplay* gameplay) {
 
 struct Step {
     std::string name;
-    int budget;                // frames
+    int budget;                 // frames
     std::function<bool()> run;  // once a frame while the input is idle; true when done
+    // A picture when done: every step that reaches a screen or changes what
+    // it shows; a press is pictured by the step that waits for its result.
+    bool picture = true;
 };
 
 class Script {
@@ -373,7 +376,7 @@ void Script::Frame(const gcFrameInfo& info) {
         Step& step = steps_[current_];
         if (step.run()) {
             Say("step " + step.name + " done after " + std::to_string(stepFrames_) + " frames");
-            Shot(step.name);
+            if (step.picture) Shot(step.name);
             ++current_;
             stepFrames_ = 0;
         }
@@ -412,7 +415,8 @@ Step Script::Press(const std::string& name, int budget, std::function<Widget*()>
                     }
                     input_.Click(WidgetCentre(widget));
                     return true;
-                }};
+                },
+                false};
 }
 
 Step Script::PressInWindow(const std::string& name, int budget, const std::string& window, int32_t id) {
@@ -425,7 +429,8 @@ Step Script::ClickAt(const std::string& name, int budget, std::function<bool(ZS_
                     if (!where(point)) return false;
                     input_.Click(point);
                     return true;
-                }};
+                },
+                false};
 }
 
 Step Script::TypeText(const std::string& name, const std::string& window, const std::string& text) {

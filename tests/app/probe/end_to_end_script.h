@@ -30,9 +30,10 @@
 // TEXT" (the second play), or the failure line. The last step done is "exit
 // confirmed": the release of its click ends the program.
 //
-// A picture of every step: "<build>/test-images/PREFIX_NN_STEP.png", the
-// prefix "e2e_NAME" unless one is given. A play of another name fails at
-// once.
+// A picture of every step that reaches a screen or changes it (the presses
+// are seen in the next step's): "<build>/test-images/PREFIX_NN_STEP.png",
+// the prefix "e2e_NAME" unless one is given. A play of another name fails
+// at once.
 void RunEndToEndFrame(const std::string& name, const std::string& images, const gcFrameInfo& info);
 
 // The name the first play types into the name entry.

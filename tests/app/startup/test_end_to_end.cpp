@@ -17,6 +17,10 @@ namespace {
 
 // The name the first play types (kEndToEndPlayerName in the probe).
 const char kPlayerName[] = "Tester";
+// Seconds a play may take before it counts as hung: the plays end by
+// themselves within their frame budgets; the bound is only for a hang, on a
+// machine loaded many times over.
+constexpr int kRunBound = 140;
 
 bool Has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
@@ -29,37 +33,70 @@ size_t Count(const std::string& text, const std::string& piece) {
 // Where the line stands in the output; npos when it is not there.
 size_t Line(const std::string& out, const std::string& line) { return out.find("probe: e2e " + line + "\n"); }
 
-// The steps of a play, in the order they must be done.
-const std::vector<std::string> kFirstPlaySteps = {
-    "splashes",      "title",         "play",        "player_enter_name",     "name typed",
-    "name ok",       "tutorial on the mode screen",  "tutorial skip",         "tutorial_skip",
-    "skip confirmed", "tutorial over", "normal mode", "packs",                 "pack Pack01",
-    "levels",        "level 1",       "first level played", "gameplay_finish", "next",
-    "second level",  "pause button",  "gameplay_pause", "main menu",           "gameplay_menu_confirm",
-    "main menu confirmed", "title",   "title exit",  "title_exit",            "exit confirmed",
-};
-const std::vector<std::string> kSecondPlaySteps = {
-    "splashes", "title",       "greeting",    "play",  "mode_select", "normal mode", "packs",
-    "pack Pack01", "level tiles", "levels back", "packs", "packs back", "title", "title exit",
-    "title_exit", "exit confirmed",
+// The steps of a play, in the order they must be done, and whether the step
+// saves a picture (the presses do not: the step after shows what they did).
+struct PlayStep {
+    const char* name;
+    bool picture;
 };
 
-// The play ran to its end by itself: every step done in order, each with its
+const std::vector<PlayStep> kFirstPlay = {
+    {"splashes", true},         {"title", true},
+    {"play", false},            {"player_enter_name", true},
+    {"name typed", true},       {"name ok", false},
+    {"tutorial on the mode screen", true},
+    {"tutorial skip", false},   {"tutorial_skip", true},
+    {"skip confirmed", false},  {"tutorial over", true},
+    {"normal mode", false},     {"packs", true},
+    {"pack Pack01", false},     {"levels", true},
+    {"level 1", false},         {"first level played", true},
+    {"gameplay_finish", true},  {"next", false},
+    {"second level", true},     {"pause button", false},
+    {"gameplay_pause", true},   {"main menu", false},
+    {"gameplay_menu_confirm", true},
+    {"main menu confirmed", false},
+    {"title", true},            {"title exit", false},
+    {"title_exit", true},       {"exit confirmed", false},
+};
+const std::vector<PlayStep> kSecondPlay = {
+    {"splashes", true},     {"title", true},        {"greeting", true},     {"play", false},
+    {"mode_select", true},  {"normal mode", false}, {"packs", true},        {"pack Pack01", false},
+    {"level tiles", true},  {"levels back", false}, {"packs", true},        {"packs back", false},
+    {"title", true},        {"title exit", false},  {"title_exit", true},   {"exit confirmed", false},
+};
+
+std::string PictureName(const std::string& step) {
+    std::string name = step;
+    for (char& c : name) {
+        if (c == ' ') c = '_';
+    }
+    return "_" + name + ".png\n";
+}
+
+// The play ran to its end by itself: every step done in order with its
 // picture, status 0, and nothing from the sanitizers.
-void ExpectWholePlay(const GameCopy::Result& result, const std::vector<std::string>& steps) {
+void ExpectWholePlay(const GameCopy::Result& result, const std::vector<PlayStep>& steps) {
     EXPECT_FALSE(result.hung) << result.out;
     EXPECT_EQ(result.signal, 0) << result.err;
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_FALSE(Has(result.out, "probe: e2e failed")) << result.out;
     size_t from = 0;
-    for (const std::string& step : steps) {
-        const size_t at = result.out.find("probe: e2e step " + step + " done", from);
-        ASSERT_NE(at, std::string::npos) << "step \"" << step << "\" not done after the one before:\n" << result.out;
-        from = at + 1;
+    size_t pictures = 0;
+    for (const PlayStep& step : steps) {
+        const std::string done = std::string("probe: e2e step ") + step.name + " done after ";
+        const size_t at = result.out.find(done, from);
+        ASSERT_NE(at, std::string::npos) << "step \"" << step.name << "\" not done after the one before:\n"
+                                         << result.out;
+        from = result.out.find('\n', at) + 1;
+        if (!step.picture) continue;
+        ++pictures;
+        const size_t end = result.out.find('\n', from) + 1;
+        const std::string line = result.out.substr(from, end - from);
+        EXPECT_TRUE(line.rfind("probe: e2e image ", 0) == 0 && Has(line, PictureName(step.name)))
+            << "no picture of \"" << step.name << "\": " << line;
     }
-    // A picture of every step, and of every trophy pop-up before its close.
-    EXPECT_EQ(Count(result.out, "probe: e2e image "),
-              Count(result.out, "probe: e2e step ") + Count(result.out, "probe: e2e trophy pop-up closed"))
+    // A trophy pop-up also has its picture before it is closed.
+    EXPECT_EQ(Count(result.out, "probe: e2e image "), pictures + Count(result.out, "probe: e2e trophy pop-up closed"))
         << result.out;
     for (const char* report : {"ERROR: AddressSanitizer", "runtime error", "LeakSanitizer"}) {
         EXPECT_FALSE(Has(result.err, report)) << result.err;
@@ -72,8 +109,8 @@ void ExpectWholePlay(const GameCopy::Result& result, const std::vector<std::stri
 // open.
 TEST(EndToEnd, NewPlayerPlaysTheFirstLevelAndFindsItAtTheNextStart) {
     GameCopy copy;
-    const GameCopy::Result first = copy.Run({}, {"ZOR_PROBE=e2e=first"}, 120);
-    ExpectWholePlay(first, kFirstPlaySteps);
+    const GameCopy::Result first = copy.Run({}, {"ZOR_PROBE=e2e=first"}, kRunBound);
+    ExpectWholePlay(first, kFirstPlay);
     if (HasFatalFailure()) return;
 
     // The panels over the level: the score window before the one finish
@@ -100,8 +137,8 @@ TEST(EndToEnd, NewPlayerPlaysTheFirstLevelAndFindsItAtTheNextStart) {
     EXPECT_EQ(players[0]->GetNameUtf8(), kPlayerName);
     EXPECT_EQ(current, players[0]->GetName());
 
-    const GameCopy::Result second = copy.Run({}, {"ZOR_PROBE=e2e=second"}, 120);
-    ExpectWholePlay(second, kSecondPlaySteps);
+    const GameCopy::Result second = copy.Run({}, {"ZOR_PROBE=e2e=second"}, kRunBound);
+    ExpectWholePlay(second, kSecondPlay);
     if (HasFatalFailure()) return;
     EXPECT_NE(Line(second.out, std::string("greeting Hello, ") + kPlayerName + "!"), std::string::npos) << second.out;
     // Level 1 has ten special cards (tools/levelgen/levels.cfg) and was
@@ -123,8 +160,8 @@ TEST(EndToEnd, TrophyPopUpOverTheFinishedLevelIsClosed) {
               "image_close=\"trophy_grey.png\">\n    <condition value_type=\"int\" operator=\"&gt;=\" value=\"3\"/>",
               "desc=\"achievements_txt_score_max01_desc\" gc_id=\"\" bonus=\"100\" image_open=\"trophy_gold.png\" "
               "image_close=\"trophy_grey.png\">\n    <condition value_type=\"int\" operator=\"&gt;=\" value=\"1\"/>");
-    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=e2e=first images=e2e_trophy"}, 120);
-    ExpectWholePlay(result, kFirstPlaySteps);
+    const GameCopy::Result result = copy.Run({}, {"ZOR_PROBE=e2e=first images=e2e_trophy"}, kRunBound);
+    ExpectWholePlay(result, kFirstPlay);
     if (HasFatalFailure()) return;
     const std::string& out = result.out;
     EXPECT_EQ(Count(out, "probe: e2e shown trophy_get\n"), 1u) << out;
