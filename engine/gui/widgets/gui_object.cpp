@@ -8,9 +8,12 @@ namespace ZOR {
 ZC_GUI_OBJECT::ZC_GUI_OBJECT(int32_t id) : transform(new ZS_TRANSFORM()) {
     event.id = id;
     // A press handler may read the cursor before any move reached the widget.
+    // Widgets are also made on the loading thread while the pump moves the
+    // pointer: the position is read from the input's shared copy.
     if (gInput != nullptr) {
-        cursorX = gInput->mousePosition.x;
-        cursorY = gInput->mousePosition.y;
+        const ZS_POINT at = gInput->GetSharedMousePosition();
+        cursorX = at.x;
+        cursorY = at.y;
     }
 }
 

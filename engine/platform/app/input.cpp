@@ -67,6 +67,19 @@ void ZCInput::KeyDown(int vk) {
     FireCallback(OnKeyDown, vk);
 }
 
+void ZCInput::MoveMouse(int32_t x, int32_t y) {
+    previousMousePosition = mousePosition;
+    mousePosition = ZS_POINT(x, y);
+    const uint64_t packed = (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
+    sharedMousePosition.store(packed, std::memory_order_relaxed);
+}
+
+ZS_POINT ZCInput::GetSharedMousePosition() const {
+    const uint64_t packed = sharedMousePosition.load(std::memory_order_relaxed);
+    return ZS_POINT(static_cast<int32_t>(static_cast<uint32_t>(packed >> 32)),
+                    static_cast<int32_t>(static_cast<uint32_t>(packed)));
+}
+
 void ZCInput::ClearGlobal() {
     if (gInput == this) gInput = nullptr;
     if (gMousePosition == &mousePosition) gMousePosition = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "engine/core/point.h"
@@ -39,6 +40,14 @@ public:
     // Clears the published pointers (before deletion).
     void ClearGlobal();
 
+    // The pointer moved: the position becomes the previous one, the point
+    // the position, and the point is published for other threads.
+    void MoveMouse(int32_t x, int32_t y);
+    // The position last moved to, read safely from any thread: widgets are
+    // also made on the loading thread while the main thread's pump moves the
+    // pointer. (0, 0) before the first move.
+    ZS_POINT GetSharedMousePosition() const;
+
     uint8_t keyStates[kKeyCount] = {};
     // Characters typed by the last key-down of this frame, terminated.
     wchar_t characters[kCharacterCapacity] = {};
@@ -51,6 +60,9 @@ public:
 
 private:
     void Grow(int key);
+
+    // x in the high half, y in the low half.
+    std::atomic<uint64_t> sharedMousePosition{0};
 };
 
 extern ZCInput* gInput;

@@ -47,8 +47,7 @@ void HandleMouseMove(ZCInput& input, const ZCMainWindow* window, int x, int y) {
         y = static_cast<int>((static_cast<float>(y) - window->letterboxOffsetY) /
                              window->letterboxScale);
     }
-    input.previousMousePosition = input.mousePosition;
-    input.mousePosition = ZS_POINT(x, y);
+    input.MoveMouse(x, y);
     FireCallback(OnPointerMove);
 }
 

@@ -6,10 +6,7 @@ ScriptedInput::ScriptedInput() : input(std::make_unique<ZCInput>()) {}
 
 ScriptedInput::~ScriptedInput() { input->ClearGlobal(); }
 
-void ScriptedInput::Place(int x, int y) {
-    input->previousMousePosition = input->mousePosition;
-    input->mousePosition = ZS_POINT(x, y);
-}
+void ScriptedInput::Place(int x, int y) { input->MoveMouse(x, y); }
 
 ZS_GUI_EVENT* ScriptedInput::MoveTo(ZCGuiTree& tree, int x, int y) {
     input->AgeStates();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "engine/platform/app/input.h"
@@ -74,6 +75,26 @@ TEST(Input, PublishesItselfUntilCleared) {
     EXPECT_EQ(gInput, nullptr);
     EXPECT_EQ(gMousePosition, nullptr);
     delete input;
+}
+
+// A move keeps the old position as the previous one and publishes the new
+// one for other threads, negative coordinates (a pointer left of a
+// letterboxed screen) included.
+TEST(Input, MovePublishesThePositionForOtherThreads) {
+    ZCInput input;
+    EXPECT_EQ(input.GetSharedMousePosition().x, 0);
+    input.MoveMouse(10, 20);
+    input.MoveMouse(-7, 768);
+    EXPECT_EQ(input.mousePosition.x, -7);
+    EXPECT_EQ(input.mousePosition.y, 768);
+    EXPECT_EQ(input.previousMousePosition.x, 10);
+    EXPECT_EQ(input.previousMousePosition.y, 20);
+    ZS_POINT seen;
+    std::thread reader([&input, &seen] { seen = input.GetSharedMousePosition(); });
+    reader.join();
+    EXPECT_EQ(seen.x, -7);
+    EXPECT_EQ(seen.y, 768);
+    input.ClearGlobal();
 }
 
 }  // namespace
