@@ -57,9 +57,12 @@ ZS_GUI_EVENT* ZC_GUI_OBJECT::DispatchUpdate() { return DispatchTo(Dispatch::Upda
 
 ZS_GUI_EVENT* ZC_GUI_OBJECT::DispatchTo(Dispatch kind) {
     if (!enabled) return nullptr;
+    // Moves are also dispatched on the loading thread (a page indicator
+    // refreshing its buttons as it is made): the shared copy of the position.
     if (kind == Dispatch::Move && gInput != nullptr) {
-        cursorX = gInput->mousePosition.x;
-        cursorY = gInput->mousePosition.y;
+        const ZS_POINT at = gInput->GetSharedMousePosition();
+        cursorX = at.x;
+        cursorY = at.y;
     }
     // By position, the count read at every step: a widget's reaction may add
     // widgets here (they are asked in this walk) or empty the list.

@@ -13,15 +13,19 @@
 
 namespace {
 
-// Each widget starts at a point the pointer really had: the moves go to
-// (k, -k), so a position read half before and half after a move shows.
-TEST(WidgetCursorThreads, WidgetsMadeWhileThePointerMovesStartAtAPointItHad) {
+// Each widget starts at a point the pointer really had, and a move
+// dispatched to it there takes one too: the moves go to (k, -k), so a
+// position read half before and half after a move shows.
+TEST(WidgetCursorThreads, WidgetsMadeAndMovedWhileThePointerMovesTakeAPointItHad) {
     ZCInput input;
     std::atomic<bool> done{false};
     std::vector<std::pair<int32_t, int32_t>> seen;
     std::thread maker([&seen, &done] {
         for (int32_t id = 0; id < 2000; ++id) {
             ZOR::ZC_GUI_OBJECT widget(id);
+            seen.emplace_back(widget.GetCursorX(), widget.GetCursorY());
+            // A page indicator refreshes its buttons with a move as it is made.
+            widget.DispatchPointerMove();
             seen.emplace_back(widget.GetCursorX(), widget.GetCursorY());
         }
         done = true;
