@@ -383,8 +383,7 @@ void FullscreenScript(const gcFrameInfo& info) {
             return;
         }
         if (++gStillFrames < 5) return;
-        gInput->previousMousePosition = gInput->mousePosition;
-        gInput->mousePosition = place;
+        gInput->MoveMouse(place.x, place.y);
         FireCallback(OnPointerMove);
         gClickPhase = 1;
     } else if (gClickPhase == 1) {
