@@ -274,7 +274,8 @@ TEST_F(ShippedHud, ClassicHudFollowsTheLevelAndKeepsToTheTopBar) {
     EXPECT_NE(image.At(300, 58) & 0xFFFFFFu, kClear & 0xFFFFFFu);
     const uint32_t pause = image.At(40, 44);
     EXPECT_GT(pause & 0xFF, (pause >> 16) & 0xFF);  // blue face
-    const uint32_t coin = image.At(928, 26);
+    // Beside the coin's darker middle stroke (at x 928).
+    const uint32_t coin = image.At(922, 30);
     EXPECT_GT((coin >> 16) & 0xFF, 0xC0u);  // gold: strong red and green, little blue
     EXPECT_LT(coin & 0xFF, 0x90u);
     DrawOverALevel("ShippedHud.classic");
