@@ -7,6 +7,7 @@ function(zor_startup_probe)
   endif()
   zor_program(startup_probe
     SOURCES ${PROJECT_SOURCE_DIR}/tests/app/probe/startup_probe.cpp
+            ${PROJECT_SOURCE_DIR}/tests/app/probe/board_move.cpp
             ${PROJECT_SOURCE_DIR}/tests/app/probe/end_to_end_script.cpp
             ${PROJECT_SOURCE_DIR}/tests/app/probe/synthetic_input.cpp
             ${PROJECT_SOURCE_DIR}/tests/platform/support/gl_test_window.cpp

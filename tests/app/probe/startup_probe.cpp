@@ -63,6 +63,7 @@
 
 #include <SDL.h>
 
+#include "app/probe/board_move.h"
 #include "app/probe/end_to_end_script.h"
 #include "engine/gui/widgets/gui_object.h"
 #include "engine/gui/widgets/gui_tree.h"
@@ -218,7 +219,7 @@ constexpr int kPlayPause = 10;  // frames between moves, so that each shows
 int gPlayWait = kPlayPause;
 bool gFinishSaid = false;
 
-void PressAt(const ZS_VECTOR3& position) {
+void PressAt(const ZS_VECTOR2& position) {
     test::PushMotion(static_cast<int>(position.x), static_cast<int>(position.y));
     test::PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
     test::PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT);
@@ -228,24 +229,9 @@ void PlayMove(gcGameplay& gameplay) {
     gcBoard& board = gameplay.GetBoard();
     if (board.IsMoving() || gameplay.IsAutoFinishPending() || --gPlayWait > 0) return;
     gPlayWait = kPlayPause;
-    gcPileSet& piles = board.GetPileSet();
-    std::vector<gcCard*> up;
-    for (gcCard* card : board.GetAllCards()) {
-        if (!card->IsRemoved() && card->IsFree() && card->IsFaceShown() && !card->IsFlying()) up.push_back(card);
-    }
-    for (size_t i = 0; i < piles.GetSlotCount(); ++i) {
-        if (gcCard* top = piles.GetSlot(i).GetTopCard()) up.push_back(top);
-    }
-    for (size_t i = 0; i < up.size(); ++i) {
-        for (size_t j = i + 1; j < up.size(); ++j) {
-            if (!board.GetDeck().IsMatch(up[i], up[j])) continue;
-            PressAt(up[i]->GetTransform().position);
-            PressAt(up[j]->GetTransform().position);
-            return;
-        }
-    }
-    const ZS_VECTOR2 stock = piles.GetStock().Get("position").pointForm;
-    PressAt(ZS_VECTOR3(stock.x, stock.y, 0.0f));
+    const gcBoardMove move = FindBoardMove(board);
+    PressAt(move.first);
+    if (move.pair) PressAt(move.second);
 }
 
 // True once the level's finish panel is up, said with the frame and the

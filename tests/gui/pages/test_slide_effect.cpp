@@ -35,7 +35,7 @@ protected:
     }
 
     void At(double seconds) { clock.lastTick = static_cast<uint32_t>(seconds * 1000.0 + 0.5); }
-    void MouseAt(int x, int y) { input.mousePosition = ZS_POINT(x, y); }
+    void MouseAt(int x, int y) { input.MoveMouse(x, y); }
     int32_t Press(int x, int y, double seconds) {
         At(seconds);
         MouseAt(x, y);
