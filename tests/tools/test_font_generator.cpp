@@ -131,24 +131,18 @@ TEST_F(FontSetTest, AtlasHoldsEveryCodePointInItsOwnBox) {
   }
 }
 
-TEST_F(FontSetTest, XmlFontsKernAVAndGlyphFontsCarryNoKerning) {
+// The text renderer shifts a kerned glyph alone (the pen stays), which
+// would open a gap after it: the XML fonts carry an empty kerning table, the
+// glyph fonts none at all.
+TEST_F(FontSetTest, XmlFontsCarryAnEmptyKerningTableAndGlyphFontsNone) {
   for (const FontEntry& entry : settings_.fonts) {
     SCOPED_TRACE(entry.name);
     pugi::xml_document document;
     const pugi::xml_node font = Description(entry.name + ".xml", document);
-    const auto glyphs = ReadGlyphs(font);
-    std::map<std::pair<long, long>, int> pairs;
-    for (pugi::xml_node node : font.child("kernings").children("kerning")) {
-      const long first = ReadNumber(node, "first"), second = ReadNumber(node, "second");
-      // The reader takes the amount with strtoul and keeps it as a signed int.
-      const int amount = static_cast<int>(std::strtoul(node.attribute("amount").value(), nullptr, 10));
-      EXPECT_NE(amount, 0);
-      EXPECT_TRUE(glyphs.count(first) && glyphs.count(second)) << first << " " << second;
-      EXPECT_TRUE(pairs.emplace(std::make_pair(first, second), amount).second) << "pair repeated";
-    }
-    ASSERT_EQ(pairs.count({'A', 'V'}), 1u);
-    EXPECT_LT(pairs[std::make_pair(long{'A'}, long{'V'})], 0);
-    EXPECT_LT(pairs[std::make_pair(long{'T'}, long{'o'})], 0);
+    const pugi::xml_node kernings = font.child("kernings");
+    ASSERT_TRUE(kernings);
+    EXPECT_EQ(kernings.attribute("count").as_int(-1), 0);
+    EXPECT_FALSE(kernings.first_child());
 
     if (entry.glyph_description) {
       pugi::xml_document glyph_document;

@@ -59,24 +59,6 @@ bool RenderGlyph(FT_Face face, uint32_t code, GlyphImage& glyph, std::string& er
   return true;
 }
 
-// Every ordered pair of requested codes that the face kerns, grid-fitted to
-// whole pixels as the game draws them.
-std::vector<KerningPair> ReadKernings(FT_Face face, const std::vector<uint32_t>& codes) {
-  std::vector<KerningPair> pairs;
-  if (!FT_HAS_KERNING(face)) return pairs;
-  std::vector<FT_UInt> indices;
-  for (uint32_t code : codes) indices.push_back(FT_Get_Char_Index(face, code));
-  for (size_t a = 0; a < codes.size(); ++a) {
-    for (size_t b = 0; b < codes.size(); ++b) {
-      FT_Vector delta{0, 0};
-      if (FT_Get_Kerning(face, indices[a], indices[b], FT_KERNING_DEFAULT, &delta) != 0) continue;
-      const int amount = RoundToPixels(delta.x);
-      if (amount != 0) pairs.push_back(KerningPair{codes[a], codes[b], amount});
-    }
-  }
-  return pairs;
-}
-
 }  // namespace
 
 struct FaceRasterizer::Library {
@@ -123,7 +105,6 @@ bool FaceRasterizer::Rasterize(const std::string& path, int pixel_size,
       return false;
     }
   }
-  out.kernings = ReadKernings(face.get(), codes);
   return true;
 }
 

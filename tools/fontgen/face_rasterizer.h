@@ -1,6 +1,5 @@
 #pragma once
-// Renders the glyphs of an outline font at one pixel size with FreeType and
-// reads its kerning pairs.
+// Renders the glyphs of an outline font at one pixel size with FreeType.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,13 +19,6 @@ struct GlyphImage {
   std::vector<uint8_t> coverage;
 };
 
-// The pen shift of `second` when it follows `first`, whole pixels.
-struct KerningPair {
-  uint32_t first = 0;
-  uint32_t second = 0;
-  int amount = 0;
-};
-
 struct RasterFace {
   std::string face_name;  // family name, e.g. "DejaVu Sans"
   bool bold = false;
@@ -34,8 +26,7 @@ struct RasterFace {
   int pixel_size = 0;
   int line_height = 0;  // baseline to baseline
   int base = 0;         // top of a line to its baseline
-  std::vector<GlyphImage> glyphs;     // in the order of the requested codes
-  std::vector<KerningPair> kernings;  // non-zero pairs, ordered by first, then second
+  std::vector<GlyphImage> glyphs;  // in the order of the requested codes
 };
 
 // Owns one FreeType library instance for as long as it lives.

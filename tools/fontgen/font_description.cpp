@@ -62,15 +62,13 @@ void WriteChars(pugi::xml_node font, const RasterFace& face, const GlyphAtlas& a
   }
 }
 
-void WriteKernings(pugi::xml_node font, const RasterFace& face) {
+// The game's text renderer shifts a kerned glyph alone and keeps the pen
+// where it was, so a face's kerning would open a gap after every kerned
+// glyph ("Te ster"): the descriptions carry an empty kerning table and the
+// glyphs are spaced by their advances.
+void WriteKernings(pugi::xml_node font) {
   pugi::xml_node kernings = AddChild(font, "kernings");
-  SetAttribute(kernings, "count", static_cast<long long>(face.kernings.size()));
-  for (const KerningPair& pair : face.kernings) {
-    pugi::xml_node node = AddChild(kernings, "kerning");
-    SetAttribute(node, "first", pair.first);
-    SetAttribute(node, "second", pair.second);
-    SetAttribute(node, "amount", pair.amount);
-  }
+  SetAttribute(kernings, "count", 0);
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ std::string WriteFontDescription(const RasterFace& face, const GlyphAtlas& atlas
   SetAttribute(page, "id", 0);
   SetAttribute(page, "file", texture_file);
   WriteChars(font, face, atlas);
-  if (kind == DescriptionKind::kXmlFont) WriteKernings(font, face);
+  if (kind == DescriptionKind::kXmlFont) WriteKernings(font);
   return SaveDocument(document);
 }
 
