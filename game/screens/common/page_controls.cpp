@@ -4,8 +4,10 @@
 
 #include <pugixml.hpp>
 
+#include "engine/gui/pages/gui_page_number.h"
 #include "engine/gui/pages/pages.h"
 #include "engine/gui/widgets/gui_loader.h"
+#include "engine/gui/widgets/gui_tree.h"
 #include "game/services/app/game_app.h"
 
 std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const ZCPages& pages,
@@ -21,6 +23,17 @@ std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const Z
     dots->SetParentTransform(parent);
     dots->SetCount(static_cast<uint32_t>(pages.GetPageCount()));
     return dots;
+}
+
+void PlacePages(ZCPages& pages, const pugi::xml_node& element) {
+    const pugi::xml_attribute x = element.attribute("pos_x");
+    const pugi::xml_attribute y = element.attribute("pos_y");
+    if (x && y) pages.SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+}
+
+void AttachPageNumber(ZCPages& pages, ZCGuiTree* tree, const pugi::xml_node& gui) {
+    const int32_t id = gui.parent().child("gPages").attribute("gui").as_int(0);
+    pages.SetPageNumberWidget(tree != nullptr ? dynamic_cast<ZCGUI_PageNumber*>(tree->FindById(id)) : nullptr);
 }
 
 void SetupPageSwipe(ZCPages& pages) { pages.SetSwipeEnabled(gcApp::Instance().IsTouchPlatform()); }

@@ -21,6 +21,15 @@ struct ZS_TRANSFORM;
 std::unique_ptr<ZCPageDots> LoadPageDots(const pugi::xml_node& settings, const ZCPages& pages,
                                          ZS_TRANSFORM* parent);
 
+// The pages placed at the "gPages" element's "pos_x" and "pos_y" inside
+// their window, when it gives both; otherwise where they are.
+void PlacePages(ZCPages& pages, const pugi::xml_node& element);
+
+// The page indicator named by the "gui" id of the description's "gPages"
+// element, a sibling of the window's GUI element, given to the pages (none
+// when the id names no indicator).
+void AttachPageNumber(ZCPages& pages, ZCGuiTree* tree, const pugi::xml_node& gui);
+
 // Swiping only on a touch platform; elsewhere the pages turn by buttons
 // alone.
 void SetupPageSwipe(ZCPages& pages);

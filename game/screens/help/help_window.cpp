@@ -2,10 +2,10 @@
 
 #include <pugixml.hpp>
 
-#include "engine/gui/pages/gui_page_number.h"
 #include "engine/gui/widgets/gui_object.h"
 #include "engine/gui/widgets/gui_tree.h"
 #include "engine/gui/windows/window_manager.h"
+#include "game/screens/common/page_controls.h"
 #include "game/services/app/game_app.h"
 
 namespace {
@@ -31,17 +31,14 @@ void SG_WINDOW_HELP::OnLoadDescription(const pugi::xml_node& root) {
     // The pages' labels are keys of the game's string table.
     pages.LoadFromNode(element, gcApp::Instance().GetStrings());
     pages.SetParentTransform(rootTransform);
-    const pugi::xml_attribute x = element.attribute("pos_x");
-    const pugi::xml_attribute y = element.attribute("pos_y");
-    if (x && y) pages.SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+    PlacePages(pages, element);
     AddObject(&pages);
     pagesAttached = true;
 }
 
 void SG_WINDOW_HELP::OnGuiLoaded(const pugi::xml_node& gui) {
     ShowWidget(guiTree, ID_PREVIOUS, false);
-    const int32_t id = gui.parent().child("gPages").attribute("gui").as_int(0);
-    pages.SetPageNumberWidget(dynamic_cast<ZCGUI_PageNumber*>(guiTree->FindById(id)));
+    AttachPageNumber(pages, guiTree, gui);
 }
 
 void SG_WINDOW_HELP::OnButton(int32_t widgetId) {

@@ -12,6 +12,7 @@
 #include "engine/gui/windows/window_manager.h"
 #include "engine/platform/app/system_services.h"
 #include "game/screens/common/game_calls.h"
+#include "game/screens/common/page_controls.h"
 #include "game/screens/options/options_pages.h"
 #include "game/services/app/game_app.h"
 #include "game/services/app/game_interface.h"
@@ -27,9 +28,7 @@ std::unique_ptr<gOptionsPages> LoadPages(const pugi::xml_node& element, ZS_TRANS
     auto pages = std::make_unique<gOptionsPages>();
     pages->LoadFromFile(element.attribute("file").as_string());
     pages->SetParentTransform(parent);
-    const pugi::xml_attribute x = element.attribute("pos_x");
-    const pugi::xml_attribute y = element.attribute("pos_y");
-    if (x && y) pages->SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+    PlacePages(*pages, element);
     pages->SelectByIndex(0);
     return pages;
 }

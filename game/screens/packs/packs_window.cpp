@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include "engine/core/listener_list.h"
-#include "engine/gui/pages/gui_page_number.h"
 #include "engine/gui/widgets/gui_event.h"
 #include "engine/gui/widgets/gui_object.h"
 #include "engine/gui/windows/window_manager.h"
@@ -48,16 +47,13 @@ void gcWindow_Pack::OnLoadDescription(const pugi::xml_node& root) {
     pages.SetDelegate(this);
     pages.LoadFromNode(element, nullptr);
     pages.SetParentTransform(rootTransform);
-    const pugi::xml_attribute x = element.attribute("pos_x");
-    const pugi::xml_attribute y = element.attribute("pos_y");
-    if (x && y) pages.SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+    PlacePages(pages, element);
     AddObject(&pages);
     pagesAttached = true;
 }
 
 void gcWindow_Pack::OnGuiLoaded(const pugi::xml_node& gui) {
-    const int32_t id = gui.parent().child("gPages").attribute("gui").as_int(0);
-    pages.SetPageNumberWidget(dynamic_cast<ZCGUI_PageNumber*>(guiTree->FindById(id)));
+    AttachPageNumber(pages, guiTree, gui);
     // The page indicator's own buttons turn the pages: the window has no
     // previous and next buttons of its own to show or hide.
     SetupPageSwipe(pages);

@@ -66,9 +66,7 @@ void SG_WINDOW_SHOP::OnLoadDescription(const pugi::xml_node& root) {
     if (!element || pagesAttached) return;
     pages->LoadFromNode(element, nullptr);
     pages->SetParentTransform(rootTransform);
-    const pugi::xml_attribute x = element.attribute("pos_x");
-    const pugi::xml_attribute y = element.attribute("pos_y");
-    if (x && y) pages->SetPosition(static_cast<float>(x.as_int()), static_cast<float>(y.as_int()));
+    PlacePages(*pages, element);
     AddObject(pages);
     pagesAttached = true;
 }

@@ -34,10 +34,7 @@ void gcWindow_Trophy::OnLoadDescription(const pugi::xml_node& root) {
     if (!element) return;
     const std::string file = element.attribute("file").as_string();
     if (!file.empty()) pages->LoadFromFile(file);
-    if (element.attribute("pos_x") && element.attribute("pos_y")) {
-        pages->SetPosition(static_cast<float>(element.attribute("pos_x").as_int()),
-                           static_cast<float>(element.attribute("pos_y").as_int()));
-    }
+    PlacePages(*pages, element);
 }
 
 void gcWindow_Trophy::OnGuiLoaded(const pugi::xml_node&) {
